@@ -1,0 +1,35 @@
+// Stand-ins for the subsystems still being built (see pending.h). Each does what the program needs of
+// it until then: nothing, or the state the real one starts in.
+#include "runtime/pending.h"
+
+sync_object fs_lock;
+int8_t fs_mount(void (*)(uint8_t), bool) { return 0; }
+void fs_sync() { sem_signal(&fs_lock); }
+void fs_progress_screen(uint8_t) {}
+
+void display_power_on() {}
+void display_controller_init() {}
+void gfx_open_viewport(uint8_t, uint8_t, uint8_t, uint8_t) {}
+void display_enable() { host_enable_display(); }
+void show_startup_image() {}
+void gfx_release() {}
+void gfx_hold() {}
+void icon_battery(int8_t, uint8_t) {}
+void bargraph_update(uint8_t, int16_t) {}
+void dispparam_refresh_page() {}
+void syssettings_init() {}
+
+void app_table_init() {}
+
+void setup_startup_load() {}
+void datafile_scan() {}
+uint8_t meas_stopped = 1;
+uint8_t measure_request(uint8_t request)
+{
+    if (request == MEAS_REQUEST_STOP) meas_stopped = 1;
+    task_yield();
+    return 1;
+}
+int16_t bargraph_input_level() { return 0; }
+
+void remote_pools_init() {}
