@@ -2,6 +2,7 @@
 // shared code reaches them through program_build().
 #pragma once
 
+#include "runtime/apptable.h"
 #include "runtime/kernel.h"
 #include "runtime/mailbox.h"
 
@@ -11,6 +12,7 @@ struct build_data {
     int task_count;                       // rows before the end row
     task_block* idle_block;               // handed to kernel_start
     const key_command_pair* key_map;      // KEY_COMMAND_PAIRS pairs; null until the build has its rules
+    const app_record* app_records;        // APP_SLOTS application records, the program's own first
 };
 
 const build_data& program_build();

@@ -19,8 +19,6 @@ void bargraph_update(uint8_t, int16_t) {}
 void dispparam_refresh_page() {}
 void syssettings_init() {}
 
-void app_table_init() {}
-
 void setup_startup_load() {}
 void datafile_scan() {}
 uint8_t meas_stopped = 1;

@@ -26,9 +26,6 @@ void bargraph_update(uint8_t bar, int16_t value);
 void dispparam_refresh_page();
 void syssettings_init();
 
-// Application table
-void app_table_init();
-
 // Measurement and data
 void setup_startup_load();
 void datafile_scan();
