@@ -11,7 +11,7 @@ const build_data* the_program_build();
 int main(int argc, char** argv)
 {
     std::setlocale(LC_ALL, "C");
-    host_options opt;
+    static host_options opt;   // outlives main's frame: the program ends on a task's stack
     int rc = host_parse_options(argc, argv, opt);
     if (rc == 1) return 0;
     if (rc != 0) return rc;

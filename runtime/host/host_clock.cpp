@@ -172,8 +172,11 @@ void host_idle(uint32_t next_tick_due)
         signal_seen = 0;
         host_request_quit();
     }
-    // Input just served must reach its task before the idle wait may block again.
-    bool busy = host_control_serve();
+    // In free-running time the channel is looked at every 16th idle pass only: a look costs more than a
+    // tick. Input just served must reach its task before the idle wait may block again.
+    static uint32_t passes;
+    bool running_free = mode == host_clock_mode::fast || (mode == host_clock_mode::step && host_control_run_active());
+    bool busy = (!running_free || (++passes & 15) == 0) ? host_control_serve() : false;
     busy = busy || host_key_queue_count() > 0;
     host_control_run_check(next_tick_due);
     switch (override_fn != nullptr ? host_clock_mode::fast : mode) {
@@ -188,9 +191,6 @@ void host_idle(uint32_t next_tick_due)
     }
     case host_clock_mode::fast:
         if (override_fn == nullptr) {
-            // Only look for input now and then: a poll per tick would cost more than the tick.
-            static uint32_t polls;
-            if ((++polls & 15) == 0) wait_for_input(0);
             host_clock_advance_to(next_tick_due);
         }
         break;

@@ -58,9 +58,11 @@ void ring_overflow()
     trace.push_back("first " + std::to_string(received_code(get_command_mailbox())));
     post_command(111);   // the slot just received is free again
     trace.push_back("pending " + std::to_string(sync_count(get_command_mailbox())));
-    std::string order;
-    while (sync_count(get_command_mailbox()) > 0) order += std::to_string(received_code(get_command_mailbox())) + " ";
-    trace.push_back(order);
+    {
+        std::string order;   // gone before the stop: a stopped task's stack is never unwound
+        while (sync_count(get_command_mailbox()) > 0) order += std::to_string(received_code(get_command_mailbox())) + " ";
+        trace.push_back(order);
+    }
     kernel_stop();
 }
 
@@ -78,9 +80,11 @@ void key_rings()
     for (int16_t c = 17; c < 23; ++c) post_event_key(c);   // five fit
     post_key(KEY_UP);
     trace.push_back("pending " + std::to_string(sync_count(get_key_mailbox())));
-    std::string order;
-    while (sync_count(get_key_mailbox()) > 0) order += std::to_string(received_code(get_key_mailbox())) + " ";
-    trace.push_back(order);
+    {
+        std::string order;
+        while (sync_count(get_key_mailbox()) > 0) order += std::to_string(received_code(get_key_mailbox())) + " ";
+        trace.push_back(order);
+    }
     kernel_stop();
 }
 
@@ -176,9 +180,11 @@ void backlight_driver()
     backlight_timer_rearm();   // a key 20 s after switching on restarts the 30 s
     run_until(120000);
     trace.push_back("countdown " + std::to_string(backlight_countdown_value()));
-    std::string got;
-    for (auto [t, k] : backlight_keys) got += std::to_string(k) + "@" + std::to_string((t - t0) / 1000) + " ";
-    trace.push_back(got);
+    {
+        std::string got;
+        for (auto [t, k] : backlight_keys) got += std::to_string(k) + "@" + std::to_string((t - t0) / 1000) + " ";
+        trace.push_back(got);
+    }
     kernel_stop();
 }
 
