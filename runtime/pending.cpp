@@ -7,13 +7,6 @@ int8_t fs_mount(void (*)(uint8_t), bool) { return 0; }
 void fs_sync() { sem_signal(&fs_lock); }
 void fs_progress_screen(uint8_t) {}
 
-void display_power_on() {}
-void display_controller_init() {}
-void gfx_open_viewport(uint8_t, uint8_t, uint8_t, uint8_t) {}
-void display_enable() { host_enable_display(); }
-void show_startup_image() {}
-void gfx_release() {}
-void gfx_hold() {}
 void icon_battery(int8_t, uint8_t) {}
 void bargraph_update(uint8_t, int16_t) {}
 void dispparam_refresh_page() {}

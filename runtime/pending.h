@@ -14,13 +14,6 @@ void fs_sync();
 void fs_progress_screen(uint8_t phase);
 
 // Display, drawing and system window
-void display_power_on();
-void display_controller_init();
-void gfx_open_viewport(uint8_t x0, uint8_t y0, uint8_t x1, uint8_t y1);
-void display_enable();
-void show_startup_image();
-void gfx_release();
-void gfx_hold();
 void icon_battery(int8_t level, uint8_t mode);
 void bargraph_update(uint8_t bar, int16_t value);
 void dispparam_refresh_page();

@@ -4,6 +4,8 @@
 
 #include "runtime/build.h"
 #include "runtime/pending.h"
+#include "ui/display.h"
+#include "ui/gfx.h"
 
 sync_object display_values_sem;
 sync_object battery_icon_sem;
@@ -25,8 +27,8 @@ void request_shutdown() { sem_signal(&shutdown_sem); }
 
 void firmware_main()
 {
-    display_power_on();
-    display_controller_init();
+    display_power(1);
+    display_init();
     gfx_open_viewport(0, 0, 127, 63);
     display_enable();
     show_startup_image();
