@@ -272,7 +272,7 @@ const char* const text_builtin[TEXT_COUNT][TEXT_LANGUAGES] = {
     /* 123 */ {" Signal", "", " Eingangssignal", " ingresso instab.", " inestable"},
     // CalErrRangeGroup
     /* 124 */ {"Calibration Error!", "Erreur calibrage!", "Kalibrierfehler!", "Errore calibraz.!", "Error calibraci\xF3n!"},
-    /* 125 */ {"New sens. Exceeds", "Nouv. sens. hors", "Neue Empf. au\xDF" "er.", "Nuova sens. fuori", "Nueva sens. fuera"},
+    /* 125 */ {"New sens. Exceeds", "Nouv. sens. hors", "Neue Empf. au\xDF" "erhalb", "Nuova sens. fuori", "Nueva sens. fuera"},
     /* 126 */ {"Acceptance Range ", "plage d'accept. ", "Toleranzbereich ", "campo accettaz. ", "rango de acept. "},
     /* 127 */ {"\xB1" "1.5dB", "\xB1" "1.5dB", "\xB1" "1.5dB", "\xB1" "1.5dB", "\xB1" "1.5dB"},
     /* 128 */ {"Meas. sens.:%6sdB", "Sens. mes.:%6sdB", "Gem. Empf.:%6sdB", "Sens. mis.:%6sdB", "Sens. med.:%6sdB"},
@@ -308,7 +308,7 @@ const char* const text_builtin[TEXT_COUNT][TEXT_LANGUAGES] = {
     /* 152 */ {"%u kbytes free!", "%u ko libres!", "%u kByte frei!", "%u kbyte liberi!", "%u kbytes libres!"},
     /* 153 */ {"Continue anyway?", "Continuer qd m\xEAme?", "Trotzdem weiter?", "Continuare comunq.?", "\xBF" "Continuar igual?"},
     // DataHandlingGroup
-    /* 154 */ {"-Save in File %03d", "-Sauver fich. %03d", "-In Datei %03d sp.", "-Salva in file %03d", "-Guardar fich. %03d"},
+    /* 154 */ {"-Save in File %03d", "-Sauver fich. %03d", "-Speich. Datei %03d", "-Salva in file %03d", "-Guardar fich. %03d"},
     /* 155 */ {"-Print", "-Imprimer", "-Drucken", "-Stampa", "-Imprimir"},
     /* 156 */ {"-Print Options...", "-Options impr...", "-Druckoptionen...", "-Opzioni stampa...", "-Opc. impresi\xF3n..."},
     /* 157 */ {"-File Manager", "-Gestion fichiers", "-Dateiverwaltung", "-Gestione file", "-Gestor ficheros"},
@@ -327,9 +327,9 @@ const char* const text_builtin[TEXT_COUNT][TEXT_LANGUAGES] = {
     /* 166 */ {"Delete Selected", "Effacer fichier(s)", "Gew\xE4hlte Datei(en)", "Cancellare i file", "\xBF" "Borrar fichero(s)"},
     /* 167 */ {"File(s)?", "choisi(s)?", "l\xF6schen?", "selezionati?", "elegido(s)?"},
     // DelAllMeasGroup
-    /* 168 */ {"Deleting All Files...", "Effacement tout...", "L\xF6sche alle Dateien", "Cancellaz. tutti...", "Borrando todo..."},
+    /* 168 */ {"Deleting All Files...", "Effacement tout...", "Alle l\xF6schen...", "Cancellaz. tutti...", "Borrando todo..."},
     // DelAllMeasMenuGroup
-    /* 169 */ {"Delete All Files?", "Effacer tout?", "Alle Dateien l\xF6.?", "Cancellare tutti?", "\xBF" "Borrar todos?"},
+    /* 169 */ {"Delete All Files?", "Effacer tout?", "Alle l\xF6schen?", "Cancellare tutti?", "\xBF" "Borrar todos?"},
     // OpenMenuGroup
     /* 170 */ {"-Recall", "-Rappel", "-Abrufen", "-Richiama", "-Recuperar"},
     /* 171 */ {"-Print", "-Imprimer", "-Drucken", "-Stampa", "-Imprimir"},
@@ -645,7 +645,7 @@ const char* const text_builtin[TEXT_COUNT][TEXT_LANGUAGES] = {
     /* 422 */ {"Save in file?", "Sauver en fichier?", "In Datei speichern?", "Salvare in file?", "\xBFGuardar en fich.?"},
     // BatLowWarningGroup
     /* 423 */ {"Battery Low", "Pile faible", "Akku leer", "Batt. bassa", "Bat. baja"},
-    /* 424 */ {"Wait for power off", "Attendre l'arr\xEAt", "Warten auf Aus", "Attendere spegnim.", "Espere apagado"},
+    /* 424 */ {"Wait for power off", "Attendre l'arr\xEAt", "Warten auf Aus", "Attendere spegnim.", "Espere al apagado"},
     // MeasCtrlSetupGroup
     /* 425 */ {"Meas. Control", "Contr\xF4le mes.", "Messsteuerung", "Meas. Control", "Control med."},
     /* 426 */ {"No. of Scans:", "Nb. de scans:", "Anz. Scans:", "No. of Scans:", "N\xB0 barridos:"},
