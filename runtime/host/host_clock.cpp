@@ -1,6 +1,8 @@
 // The platform millisecond counter in its three modes, the instrument's date and time, the idle wait
 // and the signals that ask for the orderly shutdown.
+#include <fcntl.h>
 #include <poll.h>
+#include <unistd.h>
 #include <signal.h>
 #include <time.h>
 
@@ -34,7 +36,16 @@ uint32_t real_ms()
     return ms == 0 ? 1 : ms;
 }
 
-void on_signal(int) { signal_seen = 1; }
+int signal_pipe[2] = {-1, -1};   // the handler writes a byte so that a wait in poll wakes at once
+
+void on_signal(int)
+{
+    signal_seen = 1;
+    if (signal_pipe[1] >= 0) {
+        char b = 1;
+        (void)!write(signal_pipe[1], &b, 1);
+    }
+}
 
 // Days since 1970-01-01 of a civil date, and back (proleptic Gregorian).
 int64_t days_from_civil(int64_t y, unsigned m, unsigned d)
@@ -99,8 +110,8 @@ void wait_for_input(int timeout_ms)
         fds[n].revents = 0;
         ++n;
     }
+    if (signal_pipe[0] >= 0) fds[n++] = {signal_pipe[0], POLLIN, 0};
     if (host_windows_active() && (timeout_ms < 0 || timeout_ms > 5)) timeout_ms = 5;  // SDL has no fd to wait on
-    if (signal_seen) return;
     poll(fds, static_cast<nfds_t>(n), timeout_ms);
 }
 
@@ -120,6 +131,7 @@ void host_clock_set_mode(host_clock_mode m)
     learn_start_epoch();
     static bool handlers_set;
     if (!handlers_set) {
+        if (pipe2(signal_pipe, O_NONBLOCK | O_CLOEXEC) != 0) signal_pipe[0] = signal_pipe[1] = -1;
         struct sigaction sa{};
         sa.sa_handler = on_signal;   // no SA_RESTART: the idle wait's poll returns at once
         sigemptyset(&sa.sa_mask);
@@ -170,6 +182,9 @@ void host_idle(uint32_t next_tick_due)
 {
     if (signal_seen) {
         signal_seen = 0;
+        char drain[16];
+        while (signal_pipe[0] >= 0 && read(signal_pipe[0], drain, sizeof drain) > 0) {
+        }
         host_request_quit();
     }
     // In free-running time the channel is looked at every 16th idle pass only: a look costs more than a

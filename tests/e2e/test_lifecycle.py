@@ -29,8 +29,8 @@ def step_clock(bindir, program):
         check(rc == 0, "%s: quit ended with %d" % (program, rc))
 
 
-def ended_by_signal(bindir, program, sig):
-    with Instrument(bindir, program, clock="fast") as ins:
+def ended_by_signal(bindir, program, sig, clock="fast"):
+    with Instrument(bindir, program, clock=clock) as ins:
         ins.ok("run 2")
         ins.proc.send_signal(sig)
         rc = ins.wait_exit()
@@ -59,6 +59,9 @@ def main():
         step_clock(args.bindir, program)
         ended_by_signal(args.bindir, program, signal.SIGTERM)
     ended_by_signal(args.bindir, "KV5102", signal.SIGINT)
+    # Step time stands still after the run: the program waits for input and must still wake.
+    ended_by_signal(args.bindir, "KV5102", signal.SIGTERM, clock="step")
+    ended_by_signal(args.bindir, "KV5102", signal.SIGTERM, clock="real")
     real_clock_quit(args.bindir)
     bad_options(args.bindir)
     print("lifecycle: 1 passed, 0 failed")
