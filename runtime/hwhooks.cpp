@@ -1,0 +1,9 @@
+#include "runtime/hwhooks.h"
+
+uint8_t hw_set_contrast(uint8_t contrast) { return static_cast<uint8_t>(contrast + 1); }
+
+void hw_set_clock(const date_time&) {}
+
+void hw_set_alarm(const date_time&) {}
+
+void hw_powerdown_query() {}

@@ -1,0 +1,223 @@
+#!/usr/bin/python3
+"""The two SDL windows on a private X server: what they show against the frame buffer, and key codes
+from clicks on the keypad picture and from the PC keys.
+
+Needs xvfb, xdotool and imagemagick (tools/setup.sh installs them)."""
+import argparse
+import os
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+
+DISPLAY_W, DISPLAY_H = 128, 64
+KEYPAD_DISPLAY = (48, 474 - 122, 162, 82)   # x, y, width, height in the keypad client area
+
+
+def fail(msg):
+    print("FAIL:", msg)
+    sys.exit(1)
+
+
+def free_display():
+    for n in range(120, 220):
+        if not os.path.exists(f"/tmp/.X{n}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{n}"):
+            return n
+    fail("no free X display number")
+
+
+def wait_for(pred, timeout, what):
+    end = time.time() + timeout
+    while time.time() < end:
+        v = pred()
+        if v:
+            return v
+        time.sleep(0.05)
+    fail("timed out waiting for " + what)
+
+
+class Control:
+    def __init__(self, path):
+        self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        wait_for(lambda: self._try(path), 10, "the control socket")
+        self.buf = b""
+
+    def _try(self, path):
+        try:
+            self.sock.connect(path)
+            return True
+        except OSError:
+            return False
+
+    def cmd(self, line):
+        self.sock.sendall(line.encode() + b"\n")
+        self.sock.settimeout(30)
+        while b"\n" not in self.buf:
+            chunk = self.sock.recv(65536)
+            if not chunk:
+                fail(f"control channel closed during {line!r}")
+            self.buf += chunk
+        reply, self.buf = self.buf.split(b"\n", 1)
+        reply = reply.decode()
+        if not reply.startswith("ok"):
+            fail(f"{line!r} answered {reply!r}")
+        return reply[2:].strip()
+
+
+def frame_pixels(hexdigits):
+    data = bytes.fromhex(hexdigits)
+    if len(data) != 1024:
+        fail("frame is not 1024 bytes")
+    return [[(data[y * 16 + x // 8] >> (7 - x % 8)) & 1 for x in range(DISPLAY_W)] for y in range(DISPLAY_H)]
+
+
+def screenshot(env):
+    ppm = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=env, capture_output=True, check=True).stdout
+    # P6 header: magic, width, height, maxval, each followed by white space.
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while ppm[pos:pos + 1].isspace():
+            pos += 1
+        start = pos
+        while not ppm[pos:pos + 1].isspace():
+            pos += 1
+        fields.append(ppm[start:pos])
+    pos += 1
+    if fields[0] != b"P6" or fields[3] != b"255":
+        fail("unexpected screenshot format")
+    return int(fields[1]), int(fields[2]), ppm[pos:]
+
+
+def window_geometry(env, title):
+    ids = wait_for(lambda: subprocess.run(["xdotool", "search", "--name", f"^{title}$"], env=env, capture_output=True,
+                                          text=True).stdout.split(), 15, f"the window {title!r}")
+    out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", ids[0]], env=env, capture_output=True, text=True,
+                         check=True).stdout
+    g = dict(line.split("=", 1) for line in out.split())
+    return ids[0], int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"])
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--bindir", required=True)
+    ap.add_argument("--srcdir", required=True)
+    args = ap.parse_args()
+    for tool in ("Xvfb", "xdotool", "import"):
+        if shutil.which(tool) is None:
+            fail(f"{tool} is missing: run tools/setup.sh")
+    program = os.path.join(args.bindir, "KV5102")
+    tmp = tempfile.mkdtemp(prefix="t4471_windows_")
+    n = free_display()
+    xvfb = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    prog = None
+    try:
+        wait_for(lambda: os.path.exists(f"/tmp/.X11-unix/X{n}"), 10, "Xvfb")
+        env = dict(os.environ, DISPLAY=f":{n}")
+        env.pop("TYPE4471_WINDIR", None)
+        log = os.path.join(tmp, "debug.log")
+        sock = os.path.join(tmp, "control")
+        prog = subprocess.Popen([program, "--clock", "step", "--windir", os.path.join(tmp, "win"), "--drive", tmp,
+                                 "--testdata", os.path.join(args.srcdir, "source", "testdata"), "--control", sock,
+                                 "--debug-log", log, "--start-time", "2024-03-01T12:00:00"],
+                                env=env, cwd=tmp, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        ctl = Control(sock)
+        _, dx, dy, dw, dh = window_geometry(env, "4471 Display")
+        kid, kx, ky, kw, kh = window_geometry(env, "4471 Hardkeys")
+        if (dw, dh) != (384, 192):
+            fail(f"display window client is {dw} x {dh}, not 384 x 192")
+        if (kw, kh) != (259, 474):
+            fail(f"keypad window client is {kw} x {kh}, not 259 x 474")
+        if (kx, ky, dx, dy) != (0, 0, 261, 0):
+            fail(f"windows at {kx},{ky} and {dx},{dy}, not at their default places")
+        ctl.cmd("run 1")
+        time.sleep(0.5)   # the windows take their last paint
+        before = ctl.cmd("frame")
+        sw, sh, shot = screenshot(env)
+        after = ctl.cmd("frame")
+        if before != after:
+            fail("the frame changed while the clock stood still")
+        px = frame_pixels(before)
+        if not any(any(r) for r in px) or all(all(r) for r in px):
+            fail("the frame is blank: nothing to compare")
+
+        def screen(x, y):
+            o = (y * sw + x) * 3
+            rgb = shot[o:o + 3]
+            if rgb == b"\x00\x00\x00":
+                return 1
+            if rgb == b"\xff\xff\xff":
+                return 0
+            fail(f"pixel {x},{y} is neither dark nor light: {rgb.hex()}")
+
+        for y in range(DISPLAY_H):
+            for x in range(DISPLAY_W):
+                for j in range(3):
+                    for i in range(3):
+                        if screen(dx + 3 * x + i, dy + 3 * y + j) != px[y][x]:
+                            fail(f"display window block of pixel {x},{y} differs at {i},{j}")
+        ax, ay, aw, ah = KEYPAD_DISPLAY
+        for j in range(ah):
+            for i in range(aw):
+                if screen(kx + ax + i, ky + ay + j) != px[j * DISPLAY_H // ah][i * DISPLAY_W // aw]:
+                    fail(f"keypad display area differs at {i},{j}")
+        print("windows show the frame buffer")
+
+        def log_lines():
+            with open(log) as f:
+                return [l.strip() for l in f if l.startswith("key ")]
+
+        def xdo(*a):
+            subprocess.run(["xdotool", *a], env=env, check=True)
+
+        start = len(log_lines())
+        xdo("mousemove", str(kx + 128), str(ky + 41), "mousedown", "1")
+        time.sleep(0.2)
+        xdo("mouseup", "1")
+        wait_for(lambda: len(log_lines()) > start, 5, "the Power key's code")
+        time.sleep(0.3)
+        if log_lines()[start:] != ["key 1"]:
+            fail(f"a click on Power logged {log_lines()[start:]}")
+        start = len(log_lines())
+        xdo("mousemove", str(kx + 100), str(ky + 93), "mousedown", "1")
+        time.sleep(0.2)
+        xdo("mousemove", str(kx + 100), str(ky + 118))
+        time.sleep(0.2)
+        xdo("mouseup", "1")
+        time.sleep(0.5)
+        if log_lines()[start:]:
+            fail(f"a release beside the key logged {log_lines()[start:]}")
+        print("clicks on the keypad picture")
+
+        xdo("windowfocus", "--sync", kid)
+        start = len(log_lines())
+        xdo("key", "c", "shift+c", "shift+a", "Left", "F9", "Return")
+        wait_for(lambda: len(log_lines()) >= start + 6, 5, "the PC keys' codes")
+        time.sleep(0.3)
+        got = log_lines()[start:]
+        if got != ["key 2", "key 2", "key 97", "key 9", "key 96", "key 13"]:
+            fail(f"PC keys logged {got}")
+        print("PC keys")
+
+        ctl.cmd("quit")
+        try:
+            prog.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            fail("the program did not end after quit")
+    finally:
+        if prog is not None and prog.poll() is None:
+            prog.kill()
+            prog.wait()
+        xvfb.terminate()
+        try:
+            xvfb.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            xvfb.kill()
+        shutil.rmtree(tmp, ignore_errors=True)
+    print("ok")
+
+
+if __name__ == "__main__":
+    main()
