@@ -1,0 +1,98 @@
+// The Logging program's remote command set: the command table by code, the refusal lists and the
+// build's constants of the remote interface.
+#include "remote/remote_logging.h"
+#include "remote/remote_tree.h"
+
+extern const remote_node kv5102_remote_tree;
+extern const char* const kv5102_keyword_codes[];
+extern const char* const* const kv5102_header_paths[];
+
+namespace {
+
+constexpr uint16_t COMMAND_COUNT = 113;
+constexpr uint16_t KEYWORD_COUNT = 142;
+
+// Codes whose target is not part of this program yet answer as "not implemented".
+constexpr remote_command_fn commands[COMMAND_COUNT] = {
+    nullptr,                      // 0 AVAIL_TIME?
+    rlog_bandwidth,               // 1 BANDWIDTH
+    rlog_bandwidth_query,         // 2
+    rlog_bandwidth,               // 3 BANDWIDTH_SHORT
+    rlog_bandwidth_query,         // 4
+    rlog_continue,                // 5 CONTINUE
+    rlog_error_query,             // 6 ERROR?
+    nullptr, nullptr, nullptr, nullptr, nullptr,   // 7..11 FILE
+    rlog_weighting,               // 12 FREQUENCY_WEIGHTING_1
+    rlog_weighting_query,         // 13
+    rlog_weighting,               // 14 FREQUENCY_WEIGHTING_2
+    rlog_weighting_query,         // 15
+    rlog_weighting,               // 16 FREQUENCY_WEIGHTING_SHORT
+    rlog_weighting_query,         // 17
+    rlog_header,                  // 18 HEADER
+    rlog_header_query,            // 19
+    rlog_identify_query,          // 20 IDENTIFY?
+    rlog_key_number,              // 21 KEY n
+    rlog_key_name,                // 22 KEY name
+    rlog_elapsed_query,           // 23 PARAMETER:ELAPSED?
+    nullptr, nullptr, nullptr,    // 24..26 INST, LEQ, LIEQ
+    nullptr, nullptr, nullptr,    // 27..29 LMAX, LMIN, LP
+    rlog_total_query, rlog_total_query, rlog_total_query, rlog_total_query,   // 30..33
+    rlog_start_query, rlog_start_query,                     // 34, 35 START_DATE, START_TIME
+    rlog_total_query,             // 36 UNDERRANGE
+    rlog_pause,                   // 37 PAUSE
+    rlog_range,                   // 38 RANGE
+    rlog_range_query,             // 39
+    rlog_reset,                   // 40 RESET
+    nullptr, nullptr, nullptr, nullptr,   // 41..44 SETUP:AUTO_START_1
+    nullptr, nullptr, nullptr, nullptr,   // 45..48
+    nullptr, nullptr, nullptr, nullptr,   // 49..52
+    nullptr, nullptr, nullptr, nullptr,   // 53..56
+    rlog_setup_keyword, rlog_setup_keyword_query,   // 57, 58 AUX_1
+    rlog_setup_keyword, rlog_setup_keyword_query,   // 59, 60 AUX_1_FW
+    rlog_setup_keyword, rlog_setup_keyword_query,   // 61, 62 AUX_2
+    nullptr, nullptr,             // 63, 64 DESTINATION
+    rlog_exchange_rate, rlog_exchange_rate_query,   // 65, 66
+    nullptr, nullptr,             // 67, 68 LOG_MEAS_TIME
+    nullptr, nullptr,             // 69, 70 LOG_TIME
+    nullptr, nullptr,             // 71, 72 LOGGED_EVERY_NORMAL
+    nullptr, nullptr,             // 73, 74 LOGGED_EVERY_SHORT
+    nullptr, nullptr,             // 75, 76 LOGGING_PARAMETER_NORMAL
+    nullptr, nullptr,             // 77, 78 LOGGING_PARAMETER_SHORT
+    rlog_percentile, rlog_percentile_query,   // 79, 80 N1
+    rlog_percentile, rlog_percentile_query,   // 81, 82
+    rlog_percentile, rlog_percentile_query,   // 83, 84
+    rlog_percentile, rlog_percentile_query,   // 85, 86
+    rlog_percentile, rlog_percentile_query,   // 87, 88
+    rlog_percentile, rlog_percentile_query,   // 89, 90
+    rlog_percentile, rlog_percentile_query,   // 91, 92 N7
+    rlog_peaks_over, rlog_peaks_over_query,   // 93, 94
+    rlog_preset_time, rlog_preset_time_query, // 95, 96
+    nullptr, nullptr,             // 97, 98 PERIOD_TIME
+    rlog_setup_keyword, rlog_setup_keyword_query,   // 99, 100 RANDOM_FRONTAL
+    nullptr,                      // 101 RECALL
+    nullptr,                      // 102 SAVE
+    rlog_setup_keyword, rlog_setup_keyword_query,   // 103, 104 SEQUENCE
+    rlog_setup_keyword, rlog_setup_keyword_query,   // 105, 106 STATISTICS_TIMEWEIGHTING
+    rlog_setup_keyword, rlog_setup_keyword_query,   // 107, 108 WIND_SCREEN
+    rlog_status_query,            // 109 STATUS?
+    nullptr, nullptr,             // 110, 111 SYSTEM:TIME
+    rlog_version_query,           // 112 VERSION?
+};
+
+constexpr uint8_t sync_codes[] = {97};
+constexpr uint8_t refused_codes[] = {1,  3,  12, 14, 16, 38, 57, 59, 61, 63, 65, 67,  69,  71,  73,  75,
+                                     77, 79, 81, 83, 85, 87, 89, 91, 93, 95, 99, 101, 103, 105, 107};
+static_assert(sizeof refused_codes == 31);
+
+}  // namespace
+
+extern const remote_command_set kv5102_remote_set;
+const remote_command_set kv5102_remote_set = {
+    &kv5102_remote_tree, kv5102_keyword_codes, KEYWORD_COUNT, kv5102_header_paths, COMMAND_COUNT, commands,
+    sync_codes, sizeof sync_codes, refused_codes, sizeof refused_codes,
+    78,    // token capacity
+    6,     // ERROR?
+    7,     // FILE:COPY?
+    109,   // STATUS?
+    RLOG_KW_NOT_IMPLEMENTED,
+};

@@ -1,0 +1,43 @@
+// The commands of the Logging program's remote set (settings through the setup setters, keys through
+// the key mailbox, queries through the reply record). The command table that binds them to codes is
+// the program's build data.
+#pragma once
+
+#include <cstdint>
+
+#include "remote/remote_pool.h"
+
+void rlog_bandwidth(uint8_t code, remote_token_list* cmd);            // 1, 3
+void rlog_bandwidth_query(uint8_t code, remote_token_list* cmd);      // 2, 4
+void rlog_continue(uint8_t code, remote_token_list* cmd);             // 5
+void rlog_error_query(uint8_t code, remote_token_list* cmd);          // 6
+void rlog_weighting(uint8_t code, remote_token_list* cmd);            // 12, 14, 16
+void rlog_weighting_query(uint8_t code, remote_token_list* cmd);      // 13, 15, 17
+void rlog_header(uint8_t code, remote_token_list* cmd);               // 18
+void rlog_header_query(uint8_t code, remote_token_list* cmd);         // 19
+void rlog_identify_query(uint8_t code, remote_token_list* cmd);       // 20
+void rlog_key_number(uint8_t code, remote_token_list* cmd);           // 21
+void rlog_key_name(uint8_t code, remote_token_list* cmd);             // 22
+void rlog_elapsed_query(uint8_t code, remote_token_list* cmd);        // 23
+void rlog_level_query(uint8_t code, remote_token_list* cmd);          // 24 .. 29
+void rlog_total_query(uint8_t code, remote_token_list* cmd);          // 30 .. 33, 36
+void rlog_start_query(uint8_t code, remote_token_list* cmd);          // 34, 35
+void rlog_pause(uint8_t code, remote_token_list* cmd);                // 37
+void rlog_range(uint8_t code, remote_token_list* cmd);                // 38
+void rlog_range_query(uint8_t code, remote_token_list* cmd);          // 39
+void rlog_reset(uint8_t code, remote_token_list* cmd);                // 40
+void rlog_setup_keyword(uint8_t code, remote_token_list* cmd);        // keyword settings of SETUP
+void rlog_setup_keyword_query(uint8_t code, remote_token_list* cmd);  // their queries
+void rlog_exchange_rate(uint8_t code, remote_token_list* cmd);        // 65
+void rlog_exchange_rate_query(uint8_t code, remote_token_list* cmd);  // 66
+void rlog_percentile(uint8_t code, remote_token_list* cmd);           // 79 .. 91 odd
+void rlog_percentile_query(uint8_t code, remote_token_list* cmd);     // 80 .. 92 even
+void rlog_peaks_over(uint8_t code, remote_token_list* cmd);           // 93
+void rlog_peaks_over_query(uint8_t code, remote_token_list* cmd);     // 94
+void rlog_preset_time(uint8_t code, remote_token_list* cmd);          // 95
+void rlog_preset_time_query(uint8_t code, remote_token_list* cmd);    // 96
+void rlog_status_query(uint8_t code, remote_token_list* cmd);         // 109
+void rlog_version_query(uint8_t code, remote_token_list* cmd);        // 112
+
+// Keyword codes of replies.
+enum : uint8_t { RLOG_KW_MEASURING = 76, RLOG_KW_PAUSED = 77, RLOG_KW_NOT_IMPLEMENTED = 78 };
