@@ -6,9 +6,10 @@
 //   render_png --fonts OUT.png          fonts 0 and 1, every code 30..255, 16 a row
 //   render_png --symbols OUT.png        fonts 2 and 3
 //   render_png --startup OUT.png        the start-up picture
+//   render_png --keypad OUT.png         the keypad window's picture showing the start-up picture
 //
-// Written without a PNG library: stored (uncompressed) deflate blocks, so the output depends on
-// nothing but the pixels and compares byte for byte.
+// Written without a PNG library (a small deflate of our own), so the output depends on nothing but
+// the pixels and compares byte for byte.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/host/keypad_picture.h"
 #include "ui/display.h"
 #include "ui/font.h"
 
@@ -71,38 +73,121 @@ void chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_
     put32(out, crc32(body.data(), body.size()));
 }
 
-bool write_png(const canvas& c, const std::string& path)
+// Deflate with the fixed Huffman codes and matches at distance 1 only: enough for flat pictures.
+struct bit_writer {
+    std::vector<uint8_t>& out;
+    uint32_t acc = 0;
+    int n = 0;
+    void bits(uint32_t v, int count)   // least significant bit first
+    {
+        for (int i = 0; i < count; ++i) {
+            acc |= ((v >> i) & 1u) << n;
+            if (++n == 8) {
+                out.push_back(static_cast<uint8_t>(acc));
+                acc = 0;
+                n = 0;
+            }
+        }
+    }
+    void code(uint32_t v, int count)   // Huffman codes go most significant bit first
+    {
+        for (int i = count - 1; i >= 0; --i) bits((v >> i) & 1u, 1);
+    }
+    void flush()
+    {
+        if (n > 0) out.push_back(static_cast<uint8_t>(acc));
+        acc = 0;
+        n = 0;
+    }
+};
+
+void fixed_symbol(bit_writer& w, int sym)
 {
-    std::vector<uint8_t> raw;
-    for (int y = 0; y < c.height; ++y) {
-        raw.push_back(0);   // filter: none
-        const uint8_t* row = &c.rgb[static_cast<size_t>(y) * c.width * 3];
-        raw.insert(raw.end(), row, row + c.width * 3);
-    }
+    if (sym < 144)
+        w.code(static_cast<uint32_t>(0x30 + sym), 8);
+    else if (sym < 256)
+        w.code(static_cast<uint32_t>(0x190 + sym - 144), 9);
+    else if (sym < 280)
+        w.code(static_cast<uint32_t>(sym - 256), 7);
+    else
+        w.code(static_cast<uint32_t>(0xC0 + sym - 280), 8);
+}
+
+void fixed_length(bit_writer& w, int len)
+{
+    static const int base[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17, 19, 23, 27, 31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+    static const int extra[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+    int i = 28;
+    while (base[i] > len) --i;
+    fixed_symbol(w, 257 + i);
+    w.bits(static_cast<uint32_t>(len - base[i]), extra[i]);
+    w.code(0, 5);   // distance code 0: distance 1
+}
+
+std::vector<uint8_t> deflate(const std::vector<uint8_t>& raw)
+{
     std::vector<uint8_t> z = {0x78, 0x01};
-    for (size_t off = 0; off < raw.size() || off == 0; off += 65535) {
-        const size_t n = raw.size() - off < 65535 ? raw.size() - off : 65535;
-        z.push_back(off + n >= raw.size() ? 1 : 0);
-        z.push_back(static_cast<uint8_t>(n));
-        z.push_back(static_cast<uint8_t>(n >> 8));
-        z.push_back(static_cast<uint8_t>(~n));
-        z.push_back(static_cast<uint8_t>(~n >> 8));
-        z.insert(z.end(), raw.begin() + static_cast<long>(off), raw.begin() + static_cast<long>(off + n));
-        if (n == 0) break;
+    bit_writer w{z};
+    w.bits(1, 1);   // the last block
+    w.bits(1, 2);   // fixed Huffman codes
+    for (size_t i = 0; i < raw.size();) {
+        size_t run = 0;
+        if (i > 0)
+            while (i + run < raw.size() && run < 258 && raw[i + run] == raw[i - 1]) ++run;
+        if (run >= 3) {
+            fixed_length(w, static_cast<int>(run));
+            i += run;
+        } else {
+            fixed_symbol(w, raw[i++]);
+        }
     }
+    fixed_symbol(w, 256);
+    w.flush();
     uint32_t a = 1, b = 0;
     for (uint8_t v : raw) {
         a = (a + v) % 65521;
         b = (b + a) % 65521;
     }
     put32(z, (b << 16) | a);
+    return z;
+}
+
+// An 8-bit palette picture when the colours fit, else RGB; every row filtered by its upper neighbour.
+bool write_png(const canvas& c, const std::string& path)
+{
+    std::vector<uint32_t> palette;
+    std::vector<uint8_t> index(static_cast<size_t>(c.width) * c.height);
+    for (size_t p = 0; p < index.size(); ++p) {
+        const uint8_t* q = &c.rgb[p * 3];
+        const uint32_t col = static_cast<uint32_t>(q[0]) << 16 | static_cast<uint32_t>(q[1]) << 8 | q[2];
+        size_t k = 0;
+        while (k < palette.size() && palette[k] != col) ++k;
+        if (k == palette.size()) palette.push_back(col);
+        if (palette.size() > 256) break;
+        index[p] = static_cast<uint8_t>(k);
+    }
+    const bool indexed = palette.size() <= 256;
+    const int bpp = indexed ? 1 : 3;
+    const uint8_t* pixels = indexed ? index.data() : c.rgb.data();
+    const size_t stride = static_cast<size_t>(c.width) * bpp;
+    std::vector<uint8_t> raw;
+    for (int y = 0; y < c.height; ++y) {
+        raw.push_back(y == 0 ? 0 : 2);   // filter: none, then up
+        const uint8_t* row = pixels + y * stride;
+        for (size_t x = 0; x < stride; ++x) raw.push_back(static_cast<uint8_t>(row[x] - (y == 0 ? 0 : row[x - stride])));
+    }
     std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<uint8_t> ihdr;
     put32(ihdr, static_cast<uint32_t>(c.width));
     put32(ihdr, static_cast<uint32_t>(c.height));
-    ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});   // 8-bit RGB
+    ihdr.insert(ihdr.end(), {8, static_cast<uint8_t>(indexed ? 3 : 2), 0, 0, 0});
     chunk(png, "IHDR", ihdr);
-    chunk(png, "IDAT", z);
+    if (indexed) {
+        std::vector<uint8_t> plte;
+        for (uint32_t col : palette) plte.insert(plte.end(), {static_cast<uint8_t>(col >> 16), static_cast<uint8_t>(col >> 8), static_cast<uint8_t>(col)});
+        chunk(png, "PLTE", plte);
+    }
+    chunk(png, "IDAT", deflate(raw));
     chunk(png, "IEND", {});
     std::ofstream f(path, std::ios::binary);
     f.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
@@ -222,17 +307,35 @@ int render_frame(const uint8_t* frame, const std::string& out, int s)
     return write_png(c, out) ? 0 : 1;
 }
 
+int render_keypad(const std::string& out)
+{
+    std::vector<uint32_t> px(static_cast<size_t>(KEYPAD_WIDTH) * KEYPAD_HEIGHT);
+    keypad_draw_picture(px.data());
+    const int y0 = KEYPAD_HEIGHT - KEYPAD_DISPLAY_FROM_BOTTOM;
+    for (int j = 0; j < KEYPAD_DISPLAY_H; ++j)
+        for (int i = 0; i < KEYPAD_DISPLAY_W; ++i) {
+            const int x = i * DISPLAY_WIDTH / KEYPAD_DISPLAY_W, y = j * DISPLAY_HEIGHT / KEYPAD_DISPLAY_H;
+            const bool dark = (display_startup_image[y * FRAME_STRIDE + x / 8] >> (7 - x % 8)) & 1;
+            px[static_cast<size_t>(y0 + j) * KEYPAD_WIDTH + KEYPAD_DISPLAY_X + i] = dark ? DARK : LIGHT;
+        }
+    canvas c(KEYPAD_WIDTH, KEYPAD_HEIGHT, LIGHT);
+    for (int y = 0; y < KEYPAD_HEIGHT; ++y)
+        for (int x = 0; x < KEYPAD_WIDTH; ++x) c.set(x, y, px[static_cast<size_t>(y) * KEYPAD_WIDTH + x]);
+    return write_png(c, out) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 3 || argc > 4) {
-        std::fprintf(stderr, "usage: render_png IMAGE|--fonts|--symbols|--startup OUT.png [SCALE]\n");
+        std::fprintf(stderr, "usage: render_png IMAGE|--fonts|--symbols|--startup|--keypad OUT.png [SCALE]\n");
         return 2;
     }
     const std::string what = argv[1], out = argv[2];
     if (what == "--fonts") return render_fonts(out);
     if (what == "--symbols") return render_symbols(out);
+    if (what == "--keypad") return render_keypad(out);
     const int scale = argc == 4 ? std::atoi(argv[3]) : 3;
     if (scale < 1 || scale > 16) {
         std::fprintf(stderr, "render_png: scale 1..16\n");

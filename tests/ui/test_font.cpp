@@ -6,6 +6,7 @@
 
 #include "runtime/build.h"
 #include "runtime/host/host.h"
+#include "runtime/texts.h"
 #include "ui/display.h"
 #include "ui/font.h"
 
@@ -56,6 +57,25 @@ TEST(Fonts, EveryPrintableAndSymbolCodeHasAGlyph)
         // Codes below 30 show glyph 0, the block.
         EXPECT_EQ(font_glyph(font, 5), font_glyph(font, 30));
     }
+}
+
+// Every byte the built-in texts of the five languages use shows in both text fonts.
+TEST(Fonts, EveryByteOfTheTextsHasAGlyph)
+{
+    bool used[256] = {};
+    for (int t = 0; t < TEXT_COUNT; ++t)
+        for (int l = 0; l < TEXT_LANGUAGES; ++l)
+            for (const char* p = text_builtin[t][l]; p != nullptr && *p != 0; ++p) used[static_cast<uint8_t>(*p)] = true;
+    int distinct = 0;
+    for (int c = 1; c < 256; ++c) {
+        if (!used[c]) continue;
+        ++distinct;
+        if (c == ' ') continue;
+        EXPECT_GE(c, 30) << "text byte " << c << " is no character of the fonts";
+        EXPECT_FALSE(glyph_blank(FONT_SMALL, static_cast<uint8_t>(c), 6)) << "font 0 code " << std::hex << c;
+        EXPECT_FALSE(glyph_blank(FONT_NORMAL, static_cast<uint8_t>(c), 8)) << "font 1 code " << std::hex << c;
+    }
+    EXPECT_GT(distinct, 60);
 }
 
 TEST(Fonts, CellsAndTellingGlyphs)
