@@ -2,9 +2,6 @@
 // it until then: nothing, or the state the real one starts in.
 #include "runtime/pending.h"
 
-sync_object fs_lock;
-int8_t fs_mount(void (*)(uint8_t), bool) { return 0; }
-void fs_sync() { sem_signal(&fs_lock); }
 void fs_progress_screen(uint8_t) {}
 
 void icon_battery(int8_t, uint8_t) {}

@@ -7,10 +7,8 @@
 
 #include "runtime/kernel.h"
 
-// File system
-extern sync_object fs_lock;
-int8_t fs_mount(void (*progress)(uint8_t phase), bool force_format);
-void fs_sync();
+// File system (fs_lock, fs_mount, fs_sync: runtime/fs.h)
+#include "runtime/fs.h"
 void fs_progress_screen(uint8_t phase);
 
 // Display, drawing and system window
