@@ -1,0 +1,24 @@
+// Module SAMPLE: the sample task, the PC sample source (two test-data files of levels) and the
+// recovery after a ring overrun.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "runtime/kernel.h"
+
+extern sync_object sample_tick_sem;
+
+void sample_task();
+// Fills one ring slot from the test-data files and advances the write index.
+void sample_from_files();
+void sample_files_close();
+void aux_level_output(int16_t level);
+void aux_trigger_output();
+// Reads one test-data value in dB: a trailing CR is dropped, a line that is no number or a value that
+// is not finite reads 0, values are limited to 0..200 dB; at the end of the file 0, and the file is
+// rewound. Null reads 0.
+float sample_read_value(std::FILE* f);
+// Closes the test-data files and forgets the source state, so that the next sample opens them again
+// (tests).
+void sample_source_reset();
