@@ -2,6 +2,9 @@
 // it until then: nothing, or the state the real one starts in.
 #include "runtime/pending.h"
 
+#include "measure/measure.h"
+#include "measure/records.h"
+
 void fs_progress_screen(uint8_t) {}
 
 void icon_battery(int8_t, uint8_t) {}
@@ -9,15 +12,19 @@ void bargraph_update(uint8_t, int16_t) {}
 void dispparam_refresh_page() {}
 void syssettings_init() {}
 
-void setup_startup_load() {}
 void datafile_scan() {}
-uint8_t meas_stopped = 1;
-uint8_t measure_request(uint8_t request)
+uint8_t log_record_flags;
+uint8_t log_file_open;
+uint8_t log_setup_live[25];
+void log_start() { measure_reset_totals(); }
+void log_begin() { log_start(); }
+void log_record_capture()
 {
-    if (request == MEAS_REQUEST_STOP) meas_stopped = 1;
-    task_yield();
-    return 1;
+    ++live_totals.log_number;
+    measure_request_new_period();
 }
-int16_t bargraph_input_level() { return 0; }
+void log_setup_build(const uint8_t*, uint8_t) {}
+void cal_startup_load() { cal_live = cal_record_default(); }
+uint8_t calibration_requested() { return 0; }
+void calibration_step() {}
 
-void remote_pools_init() {}

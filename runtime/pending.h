@@ -17,29 +17,34 @@ void bargraph_update(uint8_t bar, int16_t value);
 void dispparam_refresh_page();
 void syssettings_init();
 
-// Measurement and data
-void setup_startup_load();
+// Measurement and data (setup_startup_load, measure_request, meas_stopped: measure/setup.h,
+// measure/measure.h)
 void datafile_scan();
-constexpr uint8_t MEAS_REQUEST_STOP = 1;
-uint8_t measure_request(uint8_t request);
-extern uint8_t meas_stopped;
-// Detector 1's Fast level, or while the Short logging mode is on the latest detector-2 sample (tenths
-// of a decibel).
-int16_t bargraph_input_level();
+// Data logging, as the engine calls it: log_start clears the totals, log_begin is log_start,
+// log_record_capture counts the record and asks for a new period; nothing is logged yet.
+extern uint8_t log_record_flags;
+extern uint8_t log_file_open;
+extern uint8_t log_setup_live[25];   // record LogSetup of the running logging
+extern sync_object log_close_sem;
+void log_start();
+void log_begin();
+void log_record_capture();
+void log_setup_build(const uint8_t codes[12], uint8_t slot);
+// Calibration: the live record starts uncalibrated; no procedure runs.
+void cal_startup_load();
+uint8_t calibration_requested();
+void calibration_step();
 
-// Remote interface
-void remote_pools_init();
+// Remote interface (remote_pools_init: remote/remote_pool.h)
+#include "remote/remote_pool.h"
 
 // Tasks of later subsystems, in the order of the task tables.
+#include "ui/dispatch.h"   // dispatcher_task
+#include "measure/sample.h"   // sample_task
 void message_pump_task();
 void autostart_task();
 void clock_screen_task();
-void remote_executor_task();
-void serial_poll_task();
-void remote_input_task();
-void remote_reply_task();
-void sample_task();
-void dispatcher_task();
+#include "remote/remote_tasks.h"   // remote_executor_task, serial_poll_task, remote_input_task, remote_reply_task
 void powerdown_countdown_task();
 void print_task();
 void log_open_task();

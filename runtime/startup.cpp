@@ -4,6 +4,9 @@
 
 #include "runtime/build.h"
 #include "runtime/pending.h"
+#include "measure/measure.h"
+#include "measure/sample.h"
+#include "measure/setup.h"
 #include "ui/display.h"
 #include "ui/gfx.h"
 
