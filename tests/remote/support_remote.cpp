@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <deque>
 
+#include "remote/remote_exec.h"
 #include "remote/remote_input.h"
+#include "remote/remote_reply.h"
+#include "remote/remote_tasks.h"
 #include "remote/remote_parser.h"
 #include "remote/serial_link.h"
 #include "runtime/build.h"
@@ -34,7 +37,9 @@ const link_port_ops fake_ops = {
     },
 };
 
-task_block blocks[3];
+task_block blocks[6];
+const std::vector<std::string>* script;
+std::vector<std::string> script_out;
 const std::vector<std::string>* feed;
 record_list records;
 
@@ -88,7 +93,45 @@ void feeder()
     kernel_stop();
 }
 
+void script_driver()
+{
+    for (size_t i = 0; i < script->size(); ++i) {
+        if (remote_test_before_message != nullptr) remote_test_before_message(i);
+        fake_port_send((*script)[i]);
+        // Let the tasks run until the port has been quiet for a while.
+        size_t last = port_out.size();
+        for (int quiet = 0; quiet < 300;) {
+            task_yield();
+            if (port_out.size() != last || !port_in.empty()) {
+                last = port_out.size();
+                quiet = 0;
+            } else {
+                ++quiet;
+            }
+        }
+        script_out.push_back(fake_port_take_output());
+    }
+    kernel_stop();
+}
+
 }  // namespace
+
+void (*remote_test_before_message)(size_t index);
+
+std::vector<std::string> remote_test_script(const std::vector<std::string>& messages)
+{
+    script = &messages;
+    script_out.clear();
+    kernel_reset();
+    for (auto& b : blocks) task_release(&b);
+    task_create({2, remote_executor_task, &blocks[0], 250, 0});
+    task_create({3, serial_poll_task, &blocks[1], 250, 0});
+    task_create({2, remote_input_task, &blocks[2], 250, 0});
+    task_create({2, remote_reply_task, &blocks[3], 250, 0});
+    task_create({3, script_driver, &blocks[4], 250, 0});
+    kernel_run(&blocks[4]);
+    return script_out;
+}
 
 void remote_test_reset()
 {

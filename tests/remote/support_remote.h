@@ -15,6 +15,12 @@ void remote_test_reset();
 // Runs the blocks through the lexer in order and returns what the executor received.
 record_list remote_test_lex(const std::vector<std::string>& blocks);
 
+// Runs the whole interface (input, executor, reply and poll tasks on the fake port) over the messages,
+// one after the other, and returns what the port wrote after each (echo and response).
+std::vector<std::string> remote_test_script(const std::vector<std::string>& messages);
+// Called by the script driver before each message is sent (tests change the engine state there).
+extern void (*remote_test_before_message)(size_t index);
+
 // The fake serial port: bytes the controller sends and bytes the instrument wrote.
 void fake_port_send(const std::string& bytes);
 std::string fake_port_take_output();

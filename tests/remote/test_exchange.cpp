@@ -1,0 +1,107 @@
+// The whole interface on a fake port: echo, responses after the whole message, header modes, the
+// error queue, refusals while measuring, interrupted responses and the link's buffers.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "measure/measure.h"
+#include "measure/setup.h"
+#include "remote/remote_exec.h"
+#include "remote/remote_reply.h"
+#include "remote/serial_link.h"
+#include "runtime/apptable.h"
+#include "support_remote.h"
+
+namespace {
+
+const std::string blanks100(100, ' ');
+
+class Exchange : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        remote_test_reset();
+        app_table_init();
+        setup_init_defaults();
+        setup_copy(SETUP_SLOT_ACTIVE, SETUP_SLOT_DEFAULT);
+        meas_stopped = 1;
+        remote_test_before_message = nullptr;
+    }
+    void TearDown() override
+    {
+        meas_stopped = 1;
+        remote_test_before_message = nullptr;
+    }
+};
+
+// Each message's echo followed by its response.
+std::string echoed(const std::string& message, const std::string& response) { return message + response; }
+
+TEST_F(Exchange, QueriesAnswerAfterTheEchoInEveryHeaderMode)
+{
+    const std::vector<std::pair<std::string, std::string>> steps = {
+        {"IDENTIFY?\n", ":IDENTIFY \"KT4471\"\n"},
+        {"VERSION?\n", ":VERSION \"KV5102\",1,0,2\n"},
+        {"RANGE?;STATUS?;HEADER?\n", ":RANGE 110;:STATUS PAUSED;:HEADER LONG\n"},
+        {"SETUP:N1?;N7?;PEAKS_OVER?;EXCHANGE_RATE?\n", ":SETUP:N1 1;:SETUP:N7 99;:SETUP:PEAKS_OVER 140.0;:SETUP:EXCHANGE_RATE 4\n"},
+        {"BANDWIDTH?;FREQUENCY_WEIGHTING_1?;F_W_2?\n", ":BANDWIDTH BROAD;:FREQUENCY_WEIGHTING_1 A;:FREQUENCY_WEIGHTING_2 PEAK_C\n"},
+        {"HEADER SHORT;RANGE?;STATUS?;SETUP:AUX_1_FW?\n", ":RA 110;:ST P;:SE:A_1_FW L_F_W\n"},
+        {"FREQUENCY_WEIGHTING_SHORT?;SE:PRESET_TIME?\n", ":F_W_S C;:SE:P_T 0,0,30\n"},
+        {"HEADER OFF;RANGE?;STATUS?;HEADER?\n", "110;P;OF\n"},
+        {"VERSION?\n", "\"KV5102\",1,0,2\n"},
+        {"HEADER LONG\n", ""},
+        {"SETUP:RANDOM_FRONTAL?;SEQUENCE?;WIND_SCREEN?;STATISTICS_TIMEWEIGHTING?;AUX_2?\n",
+         ":SETUP:RANDOM_FRONTAL FRONTAL;:SETUP:SEQUENCE OFF;:SETUP:WIND_SCREEN OFF;:SETUP:STATISTICS_TIMEWEIGHTING FAST;:SETUP:AUX_2 OUT\n"},
+        {"AVAIL_TIME?\n", ":STATUS FUNCTION_NOT_IMPLEMENTED\n"},
+    };
+    std::vector<std::string> msgs;
+    for (auto& s : steps) msgs.push_back(s.first);
+    std::vector<std::string> out = remote_test_script(msgs);
+    ASSERT_EQ(out.size(), steps.size());
+    for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(out[i], echoed(steps[i].first, steps[i].second)) << i;
+}
+
+TEST_F(Exchange, TheErrorQueueKeepsTheFirstErrorUntilItIsRead)
+{
+    std::vector<std::string> out = remote_test_script({"RANGE 79\nKEY?\n", "ERROR?\n", "ERROR?\n", "KEY 17\n", "ERROR?\n"});
+    ASSERT_EQ(out.size(), 5u);
+    EXPECT_EQ(out[0], "RANGE 79\nKEY?\n");
+    std::string ctx = "RANGE 79^END";
+    EXPECT_EQ(out[1], "ERROR?\n:ERROR 7,\"NR OUT OF RANGE          \",\"" + ctx + std::string(100 - ctx.size(), ' ') + "\"\n");
+    EXPECT_EQ(out[2], "ERROR?\n:ERROR 0,\"NO ERRORS                \",\"" + blanks100 + "\"\n");
+    EXPECT_EQ(out[3], "KEY 17\n");
+    EXPECT_EQ(out[4], "ERROR?\n:ERROR 101,\"ILLEGAL KEY NUMBER USED  \",\"" + blanks100 + "\"\n");
+}
+
+TEST_F(Exchange, ARefusedSettingWhileMeasuringIsError102AndChangesNothing)
+{
+    remote_test_before_message = [](size_t i) { meas_stopped = i == 0 ? 0 : 1; };
+    std::vector<std::string> out = remote_test_script({"RANGE 100;SETUP:N1 12;:RANGE?;SETUP:N1?;:STATUS?\n", "ERROR?\n"});
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0], "RANGE 100;SETUP:N1 12;:RANGE?;SETUP:N1?;:STATUS?\n:RANGE 110;:SETUP:N1 1;:STATUS MEASURING\n");
+    EXPECT_EQ(out[1], "ERROR?\n:ERROR 102,\"SETUP DURING MEASUREMENT \",\"" + blanks100 + "\"\n");
+}
+
+TEST_F(Exchange, AMessageWithoutQueriesSendsOnlyItsEcho)
+{
+    std::vector<std::string> out = remote_test_script({"HEADER SHORT;HEADER LONG\n", "RANGE?\n"});
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0], "HEADER SHORT;HEADER LONG\n");
+    EXPECT_EQ(out[1], "RANGE?\n:RANGE 110\n");
+}
+
+TEST_F(Exchange, ANewMessageBeforeTheLineFeedOfTheFirstCancelsItsResponse)
+{
+    // The second message arrives before the first one's response was sent: the first response is
+    // discarded (error 13), the second is answered.
+    std::vector<std::string> out = remote_test_script({"RANGE?\nIDENTIFY?\n", "ERROR?\n"});
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].substr(0, 17), "RANGE?\nIDENTIFY?\n");
+    EXPECT_NE(out[0].find(":IDENTIFY \"KT4471\"\n"), std::string::npos) << out[0];
+    EXPECT_EQ(out[0].find(":RANGE"), std::string::npos) << out[0];
+    EXPECT_EQ(out[1].substr(0, 31), "ERROR?\n:ERROR 13,\"OUTPUT IS CAN");
+    EXPECT_NE(out[1].find("^Interrupted"), std::string::npos) << out[1];
+}
+
+}  // namespace
