@@ -337,7 +337,14 @@ bool host_windows_open()
     if (icon != nullptr) SDL_SetWindowIcon(display_win, icon);
     show(display_win, d_max, d_min);
 
-    keypad_win = SDL_CreateWindow(keypad_title, 0, 0, KEYPAD_WIDTH, KEYPAD_HEIGHT, SDL_WINDOW_HIDDEN);
+    // The keypad window has the display window's frame; it is created where WIN.INI puts it.
+    int kw, kh;
+    outer_size(display_win, KEYPAD_WIDTH, KEYPAD_HEIGHT, kw, kh);
+    const int kx = limit_position(ini_get_int(ini, "HKWINPOS", "HKWINPOS_X", 0), screen.w, kw);
+    const int ky = limit_position(ini_get_int(ini, "HKWINPOS", "HKWINPOS_Y", 0), screen.h, kh);
+    const bool k_max = ini_get_int(ini, "HKWINPOS", "HKWIN_MAX", 0) != 0;
+    const bool k_min = ini_get_int(ini, "HKWINPOS", "HKWIN_MIN", 0) != 0;
+    keypad_win = SDL_CreateWindow(keypad_title, screen.x + kx, screen.y + ky, KEYPAD_WIDTH, KEYPAD_HEIGHT, SDL_WINDOW_HIDDEN);
     if (keypad_win != nullptr) {
         keypad_front.assign(static_cast<size_t>(KEYPAD_WIDTH) * KEYPAD_HEIGHT, 0);
         keypad_draw_picture(keypad_front.data());
@@ -347,13 +354,6 @@ bool host_windows_open()
                 keypad_draw_key_picture(k.code, p == 1, key_pictures[k.code][p].data());
             }
         draw_picture();
-        int kw, kh;
-        outer_size(keypad_win, KEYPAD_WIDTH, KEYPAD_HEIGHT, kw, kh);
-        const int kx = limit_position(ini_get_int(ini, "HKWINPOS", "HKWINPOS_X", 0), screen.w, kw);
-        const int ky = limit_position(ini_get_int(ini, "HKWINPOS", "HKWINPOS_Y", 0), screen.h, kh);
-        const bool k_max = ini_get_int(ini, "HKWINPOS", "HKWIN_MAX", 0) != 0;
-        const bool k_min = ini_get_int(ini, "HKWINPOS", "HKWIN_MIN", 0) != 0;
-        SDL_SetWindowPosition(keypad_win, screen.x + kx, screen.y + ky);
         if (icon != nullptr) SDL_SetWindowIcon(keypad_win, icon);
         show(keypad_win, k_max, k_min);
         present(keypad_win, keypad_screen.data(), KEYPAD_WIDTH, KEYPAD_HEIGHT);

@@ -91,8 +91,8 @@ def screenshot(env):
 
 
 def window_geometry(env, title):
-    ids = wait_for(lambda: subprocess.run(["xdotool", "search", "--name", f"^{title}$"], env=env, capture_output=True,
-                                          text=True).stdout.split(), 15, f"the window {title!r}")
+    ids = wait_for(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], env=env,
+                                          capture_output=True, text=True).stdout.split(), 15, f"the window {title!r}")
     out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", ids[0]], env=env, capture_output=True, text=True,
                          check=True).stdout
     g = dict(line.split("=", 1) for line in out.split())
@@ -191,6 +191,7 @@ def main():
             fail(f"a release beside the key logged {log_lines()[start:]}")
         print("clicks on the keypad picture")
 
+        kid = window_geometry(env, "4471 Hardkeys")[0]
         xdo("windowfocus", "--sync", kid)
         start = len(log_lines())
         xdo("key", "c", "shift+c", "shift+a", "Left", "F9", "Return")
@@ -206,6 +207,27 @@ def main():
             prog.wait(timeout=20)
         except subprocess.TimeoutExpired:
             fail("the program did not end after quit")
+
+        # WIN.INI places the windows, within the screen: positions beyond it, and negative ones (limited
+        # as unsigned 16-bit numbers), go to the far edge; the display window takes its size from it.
+        win2 = os.path.join(tmp, "win2")
+        os.makedirs(win2)
+        with open(os.path.join(win2, "WIN.INI"), "w") as f:
+            f.write("[crtwinpos]\nCRTWINPOS_X=5000\nCRTWINPOS_Y=-3\nCRTWINWIDTH=256\nCRTWINHEIGHT=128\n"
+                    "[HKWINPOS]\nhkwinpos_x = 40 ; a comment\nHKWINPOS_Y=900\n")
+        sock2 = os.path.join(tmp, "control2")
+        prog = subprocess.Popen([program, "--clock", "step", "--windir", win2, "--drive", tmp, "--control", sock2],
+                                env=env, cwd=tmp, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        ctl = Control(sock2)
+        _, dx, dy, dw, dh = window_geometry(env, "4471 Display")
+        _, kx, ky, kw, kh = window_geometry(env, "4471 Hardkeys")
+        if (dx, dy, dw, dh) != (1024 - 384, 768 - 192, 256, 128):
+            fail(f"WIN.INI display window at {dx},{dy} size {dw} x {dh}")
+        if (kx, ky) != (40, 768 - 474):
+            fail(f"WIN.INI keypad window at {kx},{ky}")
+        ctl.cmd("quit")
+        prog.wait(timeout=20)
+        print("WIN.INI placement")
     finally:
         if prog is not None and prog.poll() is None:
             prog.kill()
