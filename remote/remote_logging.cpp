@@ -44,13 +44,23 @@ bool ui_idle() { return sync_count(get_key_mailbox()) < 0 && sync_count(get_comm
 // Waits, yielding, until the measurement runs (or no longer runs). The Pause/Continue key it waits on
 // may be refused by the screen shown, or open a warning that only a person can answer: once the user
 // interface has taken the key and is idle again with the state unchanged, the wait ends with false.
+// The executor waits at the lowest priority, so that the clock, the port and the idle task go on.
 bool wait_run_state(bool running)
 {
+    task_block* self = task_current();
+    const uint8_t saved = self->priority;
+    task_set_priority(3);
+    bool reached = false;
     for (bool yielded = false;; yielded = true) {
-        if ((measure_is_stopped() == 0) == running) return true;
-        if (yielded && ui_idle()) return false;
+        if ((measure_is_stopped() == 0) == running) {
+            reached = true;
+            break;
+        }
+        if (yielded && ui_idle()) break;
         task_yield();
     }
+    task_set_priority(saved);
+    return reached;
 }
 
 }  // namespace
