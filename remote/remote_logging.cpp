@@ -6,6 +6,7 @@
 #include "remote/remote_reply.h"
 #include "runtime/apptable.h"
 #include "runtime/mailbox.h"
+#include "ui/params.h"
 #include "ui/setup_range.h"
 
 namespace {
@@ -146,6 +147,36 @@ void rlog_elapsed_query(uint8_t code, remote_token_list*)
     uint32_t seconds = 0;
     measure_total_elapsed(&seconds, current_setup_slot);
     reply_hms(code, seconds);
+}
+
+void rlog_level_query(uint8_t code, remote_token_list* cmd)
+{
+    static constexpr uint8_t params[6] = {LINST, LEQ, LIEQ, LMAX, LMIN, L_P};   // codes 24 .. 29
+    constexpr uint8_t KW_LEVEL_A = 26;   // A, C, Lin, Octave: requested weighting 1 .. 4
+    const uint8_t param = params[code - 24];
+    const uint8_t requested = static_cast<uint8_t>(remote_param_keyword(cmd) - KW_LEVEL_A + 1);
+    const uint8_t time_w = (code == 25 || code == 26) ? static_cast<uint8_t>(NO_TW) : static_cast<uint8_t>(remote_param_keyword(cmd) - KW_FAST);
+    const uint8_t s = current_setup_slot;
+    // The detector whose weighting (bands counted as Octave) matches is asked; in Normal mode detector 1
+    // first, in Short mode detector 2 first.
+    const bool short_mode = setup_short_period(s) != 0;
+    const uint8_t first = short_mode ? DETEC2 : DETEC1;
+    const uint8_t actual = setup_u8(s, short_mode ? SETUP_WEIGHTING2 : SETUP_WEIGHTING1);
+    const uint8_t counted = actual > 3 ? 4 : actual;
+    uint8_t detector, weighting;
+    if (counted == requested) {
+        detector = first;
+        weighting = actual;
+    } else {
+        detector = first == DETEC1 ? DETEC2 : DETEC1;
+        weighting = requested;
+    }
+    float value = -3000.0f;
+    if (param_loggable(param, weighting, time_w, detector) != 0)
+        value = static_cast<float>(measure_total_value(param, time_w, detector, s)) / 10.0f;
+    reply_begin(code);
+    reply_set_real(1, REPLY_REAL1, value);
+    reply_send();
 }
 
 void rlog_total_query(uint8_t code, remote_token_list*)

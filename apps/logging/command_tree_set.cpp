@@ -34,8 +34,8 @@ constexpr remote_command_fn commands[COMMAND_COUNT] = {
     rlog_key_number,              // 21 KEY n
     rlog_key_name,                // 22 KEY name
     rlog_elapsed_query,           // 23 PARAMETER:ELAPSED?
-    nullptr, nullptr, nullptr,    // 24..26 INST, LEQ, LIEQ
-    nullptr, nullptr, nullptr,    // 27..29 LMAX, LMIN, LP
+    rlog_level_query, rlog_level_query, rlog_level_query,   // 24..26 INST, LEQ, LIEQ
+    rlog_level_query, rlog_level_query, rlog_level_query,   // 27..29 LMAX, LMIN, LP
     rlog_total_query, rlog_total_query, rlog_total_query, rlog_total_query,   // 30..33
     rlog_start_query, rlog_start_query,                     // 34, 35 START_DATE, START_TIME
     rlog_total_query,             // 36 UNDERRANGE
