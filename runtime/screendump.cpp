@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "runtime/datetime.h"
 #include "runtime/host/host.h"
 #include "ui/display.h"
 
@@ -21,9 +22,10 @@ void put16(uint8_t* p, uint16_t v)
 // "%H_%M_%S.PCX" of the instrument's time of day.
 std::string dump_file_name()
 {
-    const host_civil_time t = host_local_time();
+    date_time now{};
+    dt_now(&now);
     char name[16];
-    std::snprintf(name, sizeof name, "%02d_%02d_%02d.PCX", t.hour % 100, t.minute % 100, t.second % 100);
+    if (dt_format(name, sizeof name, "%H_%M_%S.PCX", now) == 0) return "00_00_00.PCX";
     return name;
 }
 

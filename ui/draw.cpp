@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "runtime/build.h"
-#include "runtime/host/host.h"
+#include "runtime/assert.h"
 #include "ui/display.h"
 
 namespace {
@@ -98,13 +98,8 @@ struct dash_counter {
 // Only the Frequency Analysis program draws shallow lines that fall to the right.
 bool shallow_lines_drawn() { return std::strcmp(program_build().program, "KV5101") == 0; }
 
-// A line the primitives cannot draw is a programming error: the run time's assertion failure, with
-// the module's own line number.
-[[noreturn]] void line_assertion_failed()
-{
-    host_message_box(host_program_name(), "Assertion failed: 0, file DRAW, line 406");
-    host_abort_exit(3);
-}
+// A line the primitives cannot draw is a programming error; the line number is the module's own.
+[[noreturn]] void line_assertion_failed() { rt_assert_fail("0", "DRAW", 406); }
 
 int clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
