@@ -30,4 +30,4 @@ const task_descriptor kv5104_task_table[] = {
     {3, idle_task, &blocks[18], 250, 0},
     {0, nullptr, nullptr, 0, 0},
 };
-const build_data kv5104_build = {"KV5104", kv5104_task_table, static_cast<int>(sizeof kv5104_task_table / sizeof kv5104_task_table[0]) - 1, &blocks[18], nullptr, kv5104_app_records};
+const build_data kv5104_build = {"KV5104", kv5104_task_table, static_cast<int>(sizeof kv5104_task_table / sizeof kv5104_task_table[0]) - 1, &blocks[18], kv5104_key_map, nullptr, kv5104_app_records, nullptr, nullptr};

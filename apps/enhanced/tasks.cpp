@@ -30,4 +30,4 @@ const task_descriptor kv5103_task_table[] = {
     {3, idle_task, &blocks[18], 250, 0},
     {0, nullptr, nullptr, 0, 0},
 };
-const build_data kv5103_build = {"KV5103", kv5103_task_table, static_cast<int>(sizeof kv5103_task_table / sizeof kv5103_task_table[0]) - 1, &blocks[18], nullptr, kv5103_app_records};
+const build_data kv5103_build = {"KV5103", kv5103_task_table, static_cast<int>(sizeof kv5103_task_table / sizeof kv5103_task_table[0]) - 1, &blocks[18], kv5103_key_map, nullptr, kv5103_app_records, nullptr, nullptr};

@@ -35,4 +35,4 @@ const task_descriptor kv5102_task_table[] = {
     {3, idle_task, &blocks[23], 250, 0},
     {0, nullptr, nullptr, 0, 0},
 };
-const build_data kv5102_build = {"KV5102", kv5102_task_table, static_cast<int>(sizeof kv5102_task_table / sizeof kv5102_task_table[0]) - 1, &blocks[23], nullptr, kv5102_app_records};
+const build_data kv5102_build = {"KV5102", kv5102_task_table, static_cast<int>(sizeof kv5102_task_table / sizeof kv5102_task_table[0]) - 1, &blocks[23], kv5102_key_map, &kv5102_remote_set, kv5102_app_records, &kv5102_rule_base, kv5102_action_table};

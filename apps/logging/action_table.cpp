@@ -1,0 +1,360 @@
+// The Logging build's action table: the routine of every action number the rule base emits. Actions
+// whose routines belong to screens and subsystems still to come only leave a debug line.
+#include <cstdint>
+
+#include "apps/logging/action_names.h"
+#include "apps/logging/rule_names.h"
+#include "runtime/build.h"
+#include "runtime/mailbox.h"
+#include "ui/actions.h"
+
+namespace {
+
+using namespace kv5102;
+
+// The routine of an action that posts one command.
+template <int16_t Command>
+void post()
+{
+    post_command(Command);
+}
+
+// The routine of an action not built yet.
+template <int Number>
+void unbuilt()
+{
+    action_unbuilt(Number);
+}
+
+void no_effect() {}
+
+// Power on the ready display: ask first when logged data would be lost, else power down.
+void power_key()
+{
+    if (unsaved_logged_data()) {
+        show_power_question(UI_CMD_POWER_QUESTION_CLOSED);
+        post_command(UI_CMD_DISPLAY_WARNING);
+    } else {
+        post_command(UI_CMD_ACCEPT);
+    }
+}
+
+// Reset on the ready display: the reset warning first when logged data would be lost.
+void reset_key()
+{
+    if (unsaved_logged_data()) {
+        show_reset_warning(UI_CMD_RESET_WARNING_CLOSED);
+        post_command(UI_CMD_DISPLAY_WARNING);
+    } else {
+        action_meas_reset();
+    }
+}
+
+// Pause/Continue on the ready display: the reset warning first when logged data would be lost.
+void pause_key()
+{
+    if (unsaved_logged_data()) {
+        show_reset_warning(UI_CMD_START_WARNING_CLOSED);
+        post_command(UI_CMD_DISPLAY_WARNING);
+    } else {
+        post_command(UI_CMD_START);
+    }
+}
+
+void after_start_warning()
+{
+    if (box_result() != 1) return;
+    action_meas_reset();
+    post_command(UI_CMD_START);
+}
+
+void after_reset_warning()
+{
+    if (box_result() == 1) action_meas_reset();
+}
+
+}  // namespace
+
+const action_routine kv5102_action_table[] = {
+    unbuilt<ACT_AUTOSTART_LEFT>,                 // 0
+    unbuilt<ACT_AUTOSTART_DOWN>,                 // 1
+    unbuilt<ACT_AUTOSTART_UP>,                   // 2
+    unbuilt<ACT_AUTOSTART_RIGHT>,                // 3
+    unbuilt<ACT_AUTOSTART_SPACE_NEEDED>,         // 4
+    unbuilt<ACT_MEASCTRL_SPACE_NEEDED>,          // 5
+    unbuilt<ACT_AUTOSTART_LOAD>,                 // 6
+    unbuilt<ACT_EDIT_COPY>,                      // 7
+    unbuilt<ACT_CORRFILTERS_LEFT>,               // 8
+    unbuilt<ACT_CORRFILTERS_RIGHT>,              // 9
+    unbuilt<ACT_DIALOG_NEXT_FIELD>,              // 10
+    unbuilt<ACT_DIALOG_PREV_FIELD>,              // 11
+    no_effect,                                   // 12
+    post<kv5102::UI_CMD_DRAW_SCREEN>,            // 13
+    post<kv5102::UI_CMD_BACK_TO_SETUP_MENU>,     // 14
+    post<kv5102::UI_CMD_SETUP_MENU_CLOSED>,      // 15
+    post<kv5102::UI_CMD_LEAVE_TO_DISPLAY>,       // 16
+    post<kv5102::UI_CMD_NEXT_MENU_ITEM>,         // 17
+    post<kv5102::UI_CMD_SHOW_PARAM_MENU>,        // 18
+    unbuilt<ACT_MENU_SELECT_ITEM>,               // 19
+    post<kv5102::UI_KEY_RIGHT_SOFT>,             // 20
+    post<kv5102::UI_CMD_SHOW_AUTO_START>,        // 21
+    post<kv5102::UI_CMD_SHOW_CORR_FILTERS>,      // 22
+    post<kv5102::UI_CMD_SHOW_GENERAL>,           // 23
+    post<kv5102::UI_CMD_SHOW_INPUT_OUTPUT>,      // 24
+    post<kv5102::UI_CMD_SHOW_LOG_CONTROL>,       // 25
+    post<kv5102::UI_CMD_SHOW_LOG_PERIODS>,       // 26
+    post<kv5102::UI_CMD_SHOW_MEAS_CONTROL>,      // 27
+    post<kv5102::UI_CMD_SHOW_OCC_HEALTH>,        // 28
+    post<kv5102::UI_CMD_SHOW_RECALL_SETUP>,      // 29
+    post<kv5102::UI_CMD_SHOW_STATISTICS>,        // 30
+    post<kv5102::UI_CMD_SHOW_SAVE_SETUP>,        // 31
+    post<kv5102::UI_CMD_SHOW_WEIGHTINGS>,        // 32
+    unbuilt<ACT_GENERAL_LEFT>,                   // 33
+    unbuilt<ACT_GENERAL_RIGHT>,                  // 34
+    unbuilt<ACT_FIELD_NEXT>,                     // 35
+    unbuilt<ACT_FIELD_PREV>,                     // 36
+    unbuilt<ACT_INPUT_OUTPUT_LEFT>,              // 37
+    unbuilt<ACT_INPUT_OUTPUT_RIGHT>,             // 38
+    unbuilt<ACT_OPEN_SETUP_MENU>,                // 39
+    unbuilt<ACT_OPEN_LOGPARAM_MENU>,             // 40
+    unbuilt<ACT_LOGCONTROL_LEFT>,                // 41
+    unbuilt<ACT_LOGCONTROL_RIGHT>,               // 42
+    unbuilt<ACT_LOGPARAM_LEFT>,                  // 43
+    unbuilt<ACT_LOGPARAM_RIGHT>,                 // 44
+    unbuilt<ACT_LOGPERIODS_LEFT>,                // 45
+    unbuilt<ACT_LOGPERIODS_RIGHT>,               // 46
+    unbuilt<ACT_MEASCTRL_LEFT>,                  // 47
+    unbuilt<ACT_MEASCTRL_RIGHT>,                 // 48
+    unbuilt<ACT_MENU_DRAW>,                      // 49
+    unbuilt<ACT_MENU_NEXT_ITEM>,                 // 50
+    unbuilt<ACT_MENU_DOWN>,                      // 51
+    unbuilt<ACT_MENU_UP>,                        // 52
+    unbuilt<ACT_OCCHEALTH_LEFT>,                 // 53
+    unbuilt<ACT_OCCHEALTH_RIGHT>,                // 54
+    unbuilt<ACT_RECALLSETUP_LEFT>,               // 55
+    unbuilt<ACT_RECALLSETUP_ACCEPT>,             // 56
+    unbuilt<ACT_RECALLSETUP_RIGHT>,              // 57
+    unbuilt<ACT_REOPEN_SETUP_MENU>,              // 58
+    unbuilt<ACT_REMEMBER_SETUP_ITEM>,            // 59
+    unbuilt<ACT_LOGPARAM_EDIT_ACCEPT>,           // 60
+    unbuilt<ACT_AUTOSTART_DRAW>,                 // 61
+    unbuilt<ACT_CORRFILTERS_DRAW>,               // 62
+    unbuilt<ACT_LOGPARAM_EDIT_DRAW>,             // 63
+    unbuilt<ACT_GENERAL_DRAW>,                   // 64
+    unbuilt<ACT_INPUT_OUTPUT_DRAW>,              // 65
+    unbuilt<ACT_LOGCONTROL_DRAW>,                // 66
+    unbuilt<ACT_LOGPERIODS_DRAW>,                // 67
+    unbuilt<ACT_MEASCTRL_DRAW>,                  // 68
+    unbuilt<ACT_OCCHEALTH_DRAW>,                 // 69
+    unbuilt<ACT_RECALLSETUP_DRAW>,               // 70
+    unbuilt<ACT_STATISTICS_DRAW>,                // 71
+    unbuilt<ACT_SAVESETUP_DRAW>,                 // 72
+    unbuilt<ACT_WEIGHTINGS_DRAW>,                // 73
+    unbuilt<ACT_SOFTKEYS_OK_CANCEL>,             // 74
+    unbuilt<ACT_STATISTICS_LEFT>,                // 75
+    unbuilt<ACT_STATISTICS_RIGHT>,               // 76
+    unbuilt<ACT_SAVESETUP_LEFT>,                 // 77
+    unbuilt<ACT_SAVESETUP_ACCEPT>,               // 78
+    unbuilt<ACT_SAVESETUP_RIGHT>,                // 79
+    unbuilt<ACT_AFTER_WARNING>,                  // 80
+    unbuilt<ACT_AFTER_SPACE_WARNING>,            // 81
+    unbuilt<ACT_ACCEPT_SETUP_SCREEN>,            // 82
+    unbuilt<ACT_CHECK_SPACE>,                    // 83
+    unbuilt<ACT_AUTOSTART_SAVE>,                 // 84
+    unbuilt<ACT_APPLY_EDIT_COPY>,                // 85
+    unbuilt<ACT_WEIGHTINGS_LEFT>,                // 86
+    unbuilt<ACT_WEIGHTINGS_RIGHT>,               // 87
+    post<kv5102::UI_CMD_LOGPARAMS_CLOSE>,        // 88
+    unbuilt<ACT_MENU_SELECT>,                    // 89
+    unbuilt<ACT_BOX_RIGHT_SOFT>,                 // 90
+    unbuilt<ACT_BOX_DOWN>,                       // 91
+    unbuilt<ACT_BOX_DRAW>,                       // 92
+    unbuilt<ACT_BOX_LEFT_SOFT>,                  // 93
+    unbuilt<ACT_BOX_UP>,                         // 94
+    unbuilt<ACT_CAL_LEFT>,                       // 95
+    unbuilt<ACT_CAL_RIGHT>,                      // 96
+    unbuilt<ACT_PRINT_ABORT>,                    // 97
+    unbuilt<ACT_CAL_BACKUP>,                     // 98
+    unbuilt<ACT_WAIT_2S>,                        // 99
+    post<kv5102::UI_CMD_BOX_CLOSED>,             // 100
+    post<kv5102::UI_CMD_BACK_TO_CAL_MENU>,       // 101
+    post<kv5102::UI_CMD_CAL_MENU_CLOSED>,        // 102
+    post<kv5102::UI_CMD_BOX_OPENED>,             // 103
+    post<kv5102::UI_CMD_SHOW_CALIBRATION>,       // 104
+    unbuilt<ACT_CAL_RESTORE>,                    // 105
+    unbuilt<ACT_CAL_UNDO>,                       // 106
+    unbuilt<ACT_OPEN_CAL_MENU>,                  // 107
+    unbuilt<ACT_SHOW_CAL_HISTORY>,               // 108
+    unbuilt<ACT_SHOW_PRINTING>,                  // 109
+    action_meas_reset,                           // 110
+    unbuilt<ACT_CAL_STAMP>,                      // 111
+    unbuilt<ACT_PRINT_REQUEST>,                  // 112
+    unbuilt<ACT_CAL_SAVE>,                       // 113
+    unbuilt<ACT_CAL_RUN>,                        // 114
+    unbuilt<ACT_CAL_RESULT_DRAW>,                // 115
+    unbuilt<ACT_CAL_SCREEN_DRAW>,                // 116
+    unbuilt<ACT_CAL_INSTRUCTIONS_DRAW>,          // 117
+    unbuilt<ACT_CAL_SAVING_DRAW>,                // 118
+    unbuilt<ACT_SOFTKEYS_ACCEPT_CANCEL>,         // 119
+    unbuilt<ACT_SOFTKEYS_CALIB_CLOSE>,           // 120
+    unbuilt<ACT_SOFTKEYS_START_CANCEL>,          // 121
+    unbuilt<ACT_CAL_ACCEPT>,                     // 122
+    unbuilt<ACT_AFTER_CAL_WARNING>,              // 123
+    unbuilt<ACT_CAL_HISTORY_CHOICE>,             // 124
+    unbuilt<ACT_TAGLIST_ARROWS>,                 // 125
+    unbuilt<ACT_TAGLIST_TOGGLE>,                 // 126
+    unbuilt<ACT_DELETE_ALL_CONFIRMED>,           // 127
+    unbuilt<ACT_DELETE_TAGGED_CONFIRMED>,        // 128
+    unbuilt<ACT_RECALL_STEP_NEXT>,               // 129
+    unbuilt<ACT_RECALL_STEP_PREV>,               // 130
+    no_effect,                                   // 131
+    unbuilt<ACT_TAGS_LOAD>,                      // 132
+    unbuilt<ACT_TAGS_STORE>,                     // 133
+    unbuilt<ACT_REOPEN_DATA_MENU>,               // 134
+    unbuilt<ACT_REMEMBER_DATA_ITEM>,             // 135
+    post<UI_CMD_HOME>,                           // 136
+    post<kv5102::UI_CMD_DATA_MENU_CLOSED>,       // 137
+    post<kv5102::UI_CMD_BACK_TO_DATA_MENU>,      // 138
+    post<kv5102::UI_CMD_RECALL_ENDED>,           // 139
+    post<kv5102::UI_CMD_CLOSE_RECALL>,           // 140
+    post<kv5102::UI_CMD_BACK_TO_FILE_MANAGER>,   // 141
+    post<kv5102::UI_CMD_RECALL_PREVIOUS>,        // 142
+    post<kv5102::UI_CMD_OPEN_FILE_MENU>,         // 143
+    post<kv5102::UI_CMD_RECALL_NEXT>,            // 144
+    post<kv5102::UI_CMD_PARAM_SELECT_DOWN>,      // 145
+    post<kv5102::UI_CMD_PARAM_SELECT_UP>,        // 146
+    post<kv5102::UI_CMD_SHOW_FILE_MANAGER>,      // 147
+    post<kv5102::UI_CMD_RECALL_START>,           // 148
+    unbuilt<ACT_TAGLIST_HIGHLIGHT>,              // 149
+    unbuilt<ACT_PRINT_FILES_BOX>,                // 150
+    unbuilt<ACT_ASK_DELETE_ALL>,                 // 151
+    unbuilt<ACT_ASK_DELETE_TAGGED>,              // 152
+    unbuilt<ACT_SHOW_DISK_SUMMARY>,              // 153
+    unbuilt<ACT_FILELIST_COUNT>,                 // 154
+    unbuilt<ACT_FILELIST_DOWN>,                  // 155
+    unbuilt<ACT_FILELIST_UP>,                    // 156
+    unbuilt<ACT_RECALL_LOAD>,                    // 157
+    unbuilt<ACT_RECALL_LOAD_FIRST>,              // 158
+    unbuilt<ACT_VALUES_OFF>,                     // 159
+    unbuilt<ACT_TAGLIST_UNHIGHLIGHT>,            // 160
+    unbuilt<ACT_DISPPARAMS_RESTORE>,             // 161
+    unbuilt<ACT_DISPPARAMS_SAVE>,                // 162
+    unbuilt<ACT_OPEN_DATA_MENU>,                 // 163
+    unbuilt<ACT_VALUES_ON>,                      // 164
+    unbuilt<ACT_FILELIST_DRAW>,                  // 165
+    unbuilt<ACT_OPEN_FILE_MENU>,                 // 166
+    unbuilt<ACT_RECALL_ERROR_DRAW>,              // 167
+    unbuilt<ACT_RECALLED_DRAW>,                  // 168
+    unbuilt<ACT_SAVE_IN_FILE>,                   // 169
+    unbuilt<ACT_TAGLIST_PAGE>,                   // 170
+    unbuilt<ACT_SOFTKEYS_CLOSE>,                 // 171
+    unbuilt<ACT_SOFTKEYS_MENU_CANCEL>,           // 172
+    unbuilt<ACT_SOFTKEYS_PRINT_CANCEL>,          // 173
+    unbuilt<ACT_DELETE_IF_TAGGED>,               // 174
+    unbuilt<ACT_PRINT_IF_TAGGED>,                // 175
+    unbuilt<ACT_RECALL_IF_TAGGED>,               // 176
+    unbuilt<ACT_AFTER_RECALL_LOAD>,              // 177
+    unbuilt<ACT_FILELIST_INFO_TOGGLE>,           // 178
+    action_backlight_off,                        // 179
+    action_backlight_on,                         // 180
+    no_effect,                                   // 181
+    post<kv5102::UI_CMD_RESTORE_DISPLAY>,        // 182
+    post<kv5102::UI_CMD_SHOW_DISPLAY>,           // 183
+    unbuilt<ACT_PARAM_PREV>,                     // 184
+    unbuilt<ACT_PARAM_FREQ_WEIGHTING>,           // 185
+    unbuilt<ACT_PARAM_REDRAW>,                   // 186
+    unbuilt<ACT_PARAM_SELECT_TOP>,               // 187
+    unbuilt<ACT_PARAM_SELECT_BOTTOM>,            // 188
+    unbuilt<ACT_PARAM_SELECT_NEXT>,              // 189
+    unbuilt<ACT_PARAM_SELECT_PREV>,              // 190
+    unbuilt<ACT_PARAM_CLEAR_LINE>,               // 191
+    unbuilt<ACT_PARAM_TIME_WEIGHTING>,           // 192
+    unbuilt<ACT_PARAM_NEXT>,                     // 193
+    unbuilt<ACT_BARGRAPH_OFF>,                   // 194
+    unbuilt<ACT_PARAM_SELECT_DONE>,              // 195
+    unbuilt<ACT_BARGRAPH_RESET>,                 // 196
+    unbuilt<ACT_WEIGHTINGS_CHECK>,               // 197
+    unbuilt<ACT_DISPLAY_LABELS>,                 // 198
+    unbuilt<ACT_DISPLAY_NEXT_PAGE>,              // 199
+    no_effect,                                   // 200
+    unbuilt<ACT_DISPLAY_DRAW>,                   // 201
+    unbuilt<ACT_BARGRAPH_DRAW>,                  // 202
+    unbuilt<ACT_SOFTKEY_BAR_OFF>,                // 203
+    unbuilt<ACT_SOFTKEYS_WEIGHTINGS>,            // 204
+    post<kv5102::UI_CMD_RANGE_CLOSED>,           // 205
+    unbuilt<ACT_RANGE_LEFT>,                     // 206
+    unbuilt<ACT_RANGE_RIGHT>,                    // 207
+    unbuilt<ACT_RANGE_DRAW>,                     // 208
+    unbuilt<ACT_SETUP_SAVE_ON_START>,            // 209
+    after_start_warning,                         // 210
+    after_reset_warning,                         // 211
+    unbuilt<ACT_AFTER_UNSAVED_WARNING>,          // 212
+    unbuilt<ACT_DELETE_000>,                     // 213
+    post<kv5102::UI_CMD_OPEN_SETUP_MENU>,        // 214
+    post<kv5102::UI_CMD_OPEN_CAL_MENU>,          // 215
+    post<kv5102::UI_CMD_SHOW_RANGE>,             // 216
+    post<kv5102::UI_CMD_HIDE_DISPLAY>,           // 217
+    post<kv5102::UI_CMD_OPEN_DATA_MENU>,         // 218
+    post<kv5102::UI_CMD_OPEN_SYSTEM_MENU>,       // 219
+    unbuilt<ACT_MARKER_1>,                       // 220
+    unbuilt<ACT_MARKER_2>,                       // 221
+    unbuilt<ACT_MARKER_3>,                       // 222
+    unbuilt<ACT_MARKER_4>,                       // 223
+    action_start,                                // 224
+    action_stop,                                 // 225
+    action_shutdown,                             // 226
+    unbuilt<ACT_AUTOSTART_CHECK>,                // 227
+    unbuilt<ACT_SAVE_SETUP_FILE>,                // 228
+    unbuilt<ACT_SAVE_MEASPAR>,                   // 229
+    action_screen_dump,                          // 230
+    unbuilt<ACT_SHOW_OVERLOAD_BOX>,              // 231
+    power_key,                                   // 232
+    reset_key,                                   // 233
+    pause_key,                                   // 234
+    action_powerdown_screen,                     // 235
+    post<kv5102::UI_CMD_STARTUP_DONE>,           // 236
+    unbuilt<ACT_SHOW_UNSAVED_WARNING>,           // 237
+    unbuilt<ACT_SHUTDOWN_DELAYED>,               // 238
+    unbuilt<ACT_APPL_FIELD>,                     // 239
+    unbuilt<ACT_APPL_DOWN>,                      // 240
+    unbuilt<ACT_APPL_UP>,                        // 241
+    unbuilt<ACT_SYSSETTINGS_EDIT>,               // 242
+    unbuilt<ACT_DATETIME_LEFT>,                  // 243
+    unbuilt<ACT_CLOCK_STOP>,                     // 244
+    unbuilt<ACT_CLOCK_START>,                    // 245
+    unbuilt<ACT_DATETIME_DOWN>,                  // 246
+    unbuilt<ACT_DATETIME_UP>,                    // 247
+    unbuilt<ACT_DATETIME_RIGHT>,                 // 248
+    post<kv5102::UI_CMD_BACK_TO_SYSTEM_MENU>,    // 249
+    post<kv5102::UI_CMD_SYSTEM_MENU_CLOSED>,     // 250
+    post<kv5102::UI_CMD_SHOW_ABOUT>,             // 251
+    post<kv5102::UI_CMD_SHOW_APPLICATION>,       // 252
+    post<kv5102::UI_CMD_SHOW_DATE_TIME>,         // 253
+    post<kv5102::UI_CMD_SHOW_CONTRAST>,          // 254
+    post<kv5102::UI_CMD_SHOW_LANGUAGE>,          // 255
+    post<kv5102::UI_CMD_SHOW_PRINTER>,           // 256
+    post<kv5102::UI_CMD_SHOW_SERIAL>,            // 257
+    unbuilt<ACT_SHOW_STANDARDS>,                 // 258
+    unbuilt<ACT_OPEN_SYSTEM_MENU>,               // 259
+    unbuilt<ACT_LANGUAGE_LEFT>,                  // 260
+    unbuilt<ACT_LANGUAGE_RIGHT>,                 // 261
+    unbuilt<ACT_CONTRAST_LEFT>,                  // 262
+    unbuilt<ACT_CONTRAST_RIGHT>,                 // 263
+    unbuilt<ACT_PRINTER_LEFT>,                   // 264
+    unbuilt<ACT_PRINTER_RIGHT>,                  // 265
+    unbuilt<ACT_SERIAL_LEFT>,                    // 266
+    unbuilt<ACT_SERIAL_RIGHT>,                   // 267
+    unbuilt<ACT_CONTRAST_RESTORE>,               // 268
+    unbuilt<ACT_ABOUT_DRAW>,                     // 269
+    unbuilt<ACT_APPL_DRAW>,                      // 270
+    unbuilt<ACT_APPL_CHANGE>,                    // 271
+    unbuilt<ACT_DATETIME_DRAW>,                  // 272
+    unbuilt<ACT_CONTRAST_DRAW>,                  // 273
+    unbuilt<ACT_LANGUAGE_DRAW>,                  // 274
+    unbuilt<ACT_PRINTER_DRAW>,                   // 275
+    unbuilt<ACT_SERIAL_DRAW>,                    // 276
+    unbuilt<ACT_APPL_ASK>,                       // 277
+    unbuilt<ACT_DATETIME_SET>,                   // 278
+    unbuilt<ACT_SYSSETTINGS_ACCEPT>,             // 279
+};
+static_assert(sizeof kv5102_action_table / sizeof kv5102_action_table[0] == ACTION_COUNT);
