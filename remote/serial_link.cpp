@@ -56,6 +56,7 @@ void overrun();                 // the overrun handling of the current state
 void receive_step();
 void transmit_step();
 void transmit_pump();
+void complete_response();       // the end-marked buffer is out: the response is complete
 void load_current();            // position and count of the buffer to send
 void finish_buffer();
 void discard_output();          // drops queued output; adjusts the discard count
@@ -191,6 +192,13 @@ void receive_step()
         state = LINK_RECEIVING;
         break;
     case LINK_SENDING: {
+        if (cur_end && end_sent) {
+            // Every byte of the response is out: a byte received now cannot cancel it any more.
+            complete_response();
+            store_byte();
+            state = LINK_RECEIVING;
+            break;
+        }
         int r = port_read();
         if (r < 0) return;
         auto b = static_cast<uint8_t>(r);
@@ -274,19 +282,24 @@ void finish_buffer()
     }
 }
 
+void complete_response()
+{
+    if (state == LINK_ONLINE_1 || state == LINK_ONLINE_2) {
+        if (sync_count(&flush_done_sem) < 0) sem_signal(&flush_done_sem);
+    } else {
+        state = LINK_SENT;
+    }
+    end_sent = false;
+    cur_end = false;
+    finish_buffer();
+}
+
 void transmit_pump()
 {
     if (!transmit_slot || xoff_received || transmitter_idle) return;
     if (cur_end) {
         if (end_sent || send_left == 0) {
-            if (state == LINK_ONLINE_1 || state == LINK_ONLINE_2) {
-                if (sync_count(&flush_done_sem) < 0) sem_signal(&flush_done_sem);
-            } else {
-                state = LINK_SENT;
-            }
-            end_sent = false;
-            cur_end = false;
-            finish_buffer();
+            complete_response();
             return;
         }
         if (!send_byte(out_buf[send_index].data[send_pos])) return;
