@@ -4,6 +4,7 @@
 
 #include "runtime/assert.h"
 #include "runtime/host/host.h"
+#include "runtime/texts.h"
 
 const date_time dt_min = {1, 1, 1998, 0, 0, 0};
 const date_time dt_max = {31, 12, 2099, 23, 59, 59};
@@ -214,10 +215,7 @@ void dt_split_seconds(uint32_t seconds, uint16_t* hours, uint16_t* minutes, uint
 
 const char* dt_month_name(int month)
 {
-    // Until the text table is in place these are its English entries MonthName + 1..12.
-    static constexpr const char* names[13] = {"Ill", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    return names[month >= 1 && month <= 12 ? month : 0];
+    return get_text(tg::MonthName, static_cast<uint8_t>(month >= 1 && month <= 12 ? month : 0));
 }
 
 int dt_format(char* buffer, size_t size, const char* format, const date_time& t)

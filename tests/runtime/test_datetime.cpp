@@ -6,6 +6,7 @@
 
 #include "runtime/datetime.h"
 #include "runtime/host/host.h"
+#include "runtime/texts.h"
 
 namespace {
 
@@ -153,6 +154,15 @@ TEST(DateTime, FormatConversionsAndCutting)
         EXPECT_STREQ(buf, c.text) << "\"" << c.format << "\" size " << c.size;
         EXPECT_EQ(r, c.result) << "\"" << c.format << "\" size " << c.size;
         EXPECT_EQ(buf[c.size], 'Z') << "wrote past the buffer: \"" << c.format << "\"";
+    }
+}
+
+TEST(DateTime, MonthNamesComeFromTheTextTable)
+{
+    for (int m = 1; m <= 12; ++m) {
+        char buf[8];
+        dt_format(buf, sizeof buf, "%b", dt(2000, m, 1));
+        EXPECT_STREQ(buf, get_text(tg::MonthName, static_cast<uint8_t>(m))) << m;
     }
 }
 
