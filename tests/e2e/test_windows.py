@@ -173,14 +173,6 @@ def main():
             subprocess.run(["xdotool", *a], env=env, check=True)
 
         start = len(log_lines())
-        xdo("mousemove", str(kx + 128), str(ky + 41), "mousedown", "1")
-        time.sleep(0.2)
-        xdo("mouseup", "1")
-        wait_for(lambda: len(log_lines()) > start, 5, "the Power key's code")
-        time.sleep(0.3)
-        if log_lines()[start:] != ["key 1"]:
-            fail(f"a click on Power logged {log_lines()[start:]}")
-        start = len(log_lines())
         xdo("mousemove", str(kx + 100), str(ky + 93), "mousedown", "1")
         time.sleep(0.2)
         xdo("mousemove", str(kx + 100), str(ky + 118))
@@ -189,7 +181,7 @@ def main():
         time.sleep(0.5)
         if log_lines()[start:]:
             fail(f"a release beside the key logged {log_lines()[start:]}")
-        print("clicks on the keypad picture")
+        print("a release beside a key")
 
         kid = window_geometry(env, "4471 Hardkeys")[0]
         xdo("windowfocus", "--sync", kid)
@@ -202,11 +194,24 @@ def main():
             fail(f"PC keys logged {got}")
         print("PC keys")
 
-        ctl.cmd("quit")
+        # Power last: from the ready measurement display it ends the program.
+        start = len(log_lines())
+        xdo("mousemove", str(kx + 128), str(ky + 41), "mousedown", "1")
+        time.sleep(0.2)
+        xdo("mouseup", "1")
+        wait_for(lambda: len(log_lines()) > start, 5, "the Power key's code")
+        time.sleep(0.3)
+        if log_lines()[start:] != ["key 1"]:
+            fail(f"a click on Power logged {log_lines()[start:]}")
+        print("a click on Power")
+        try:
+            prog.wait(timeout=3)
+        except subprocess.TimeoutExpired:
+            ctl.cmd("quit")
         try:
             prog.wait(timeout=20)
         except subprocess.TimeoutExpired:
-            fail("the program did not end after quit")
+            fail("the program did not end")
 
         # WIN.INI places the windows, within the screen: positions beyond it, and negative ones (limited
         # as unsigned 16-bit numbers), go to the far edge; the display window takes its size from it.
