@@ -2,11 +2,44 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <regex>
 #include <string>
 #include <vector>
 
 namespace {
+
+// A field of digits separated by sep (empty allowed when may_be_empty).
+bool number_list(const std::string& f, char sep, bool may_be_empty)
+{
+    if (f.empty()) return may_be_empty;
+    bool digit_before = false;
+    for (char c : f) {
+        if (c >= '0' && c <= '9') {
+            digit_before = true;
+        } else if (c == sep && digit_before) {
+            digit_before = false;
+        } else {
+            return false;
+        }
+    }
+    return digit_before;
+}
+
+// position|command(s)|equal-code|assignments|actions
+bool well_formed(const std::string& line, unsigned& position)
+{
+    std::vector<std::string> f(1);
+    for (char c : line) {
+        if (c == '|')
+            f.emplace_back();
+        else
+            f.back() += c;
+    }
+    if (f.size() != 5 || !number_list(f[0], 0, false) || !number_list(f[1], '+', false) ||
+        !number_list(f[2], 0, true) || !number_list(f[3], ',', true) || !number_list(f[4], ',', true))
+        return false;
+    position = static_cast<unsigned>(std::stoul(f[0]));
+    return true;
+}
 
 std::vector<std::string> dump_lines(const char* program, int* status)
 {
@@ -30,11 +63,10 @@ TEST(RulesDump, PrintsEveryLoggingRuleInPositionOrder)
     auto lines = dump_lines("KV5102", &status);
     EXPECT_EQ(status, 0);
     ASSERT_EQ(lines.size(), 548u);
-    const std::regex row(R"((\d+)\|(\d+(\+\d+)*)\|(\d*)\|((\d+(,\d+)*)?)\|((\d+(,\d+)*)?))");
     for (size_t i = 0; i < lines.size(); ++i) {
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(lines[i], m, row)) << lines[i];
-        EXPECT_EQ(std::stoul(m[1]), i);
+        unsigned position = 0;
+        ASSERT_TRUE(well_formed(lines[i], position)) << lines[i];
+        EXPECT_EQ(position, i);
     }
     EXPECT_EQ(lines[0], "0|0|2|1|39,49");
     EXPECT_EQ(lines[110], "110|5||2,31,26,7,14,4,29,37,11,23,21,19,40,34|");
