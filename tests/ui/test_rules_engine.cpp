@@ -13,7 +13,7 @@ namespace {
 enum : uint16_t { A0, A1, A2, B0, B1, C0, C1 };
 enum : uint8_t { VAR_A, VAR_B, VAR_C };
 constexpr uint8_t value_variable[] = {VAR_A, VAR_A, VAR_A, VAR_B, VAR_B, VAR_C, VAR_C};
-constexpr uint16_t COMMANDS = 8;
+constexpr uint16_t COMMANDS = 9;
 
 struct fixture_rule {
     uint16_t block;
@@ -22,7 +22,7 @@ struct fixture_rule {
 
 // Command 0 sets A a0 and B b0; 1 moves A a0 -> a1 and, in a later rule, tests a1; 2 holds a conflict on
 // C; 3 has a second block; 4 a not-code; 5 assigns the value A already holds; 6 has no rules; 7 has only
-// its second block.
+// its second block; 8 conflicts twice.
 const std::vector<fixture_rule> fixture_rules = {
     {0, {}, {}, {A0, B0}, {}},
     {1, {}, {A0}, {A1}, {10, 11}},
@@ -33,9 +33,12 @@ const std::vector<fixture_rule> fixture_rules = {
     {3, {}, {A2}, {}, {30}},
     {4, {C1}, {}, {}, {50}},
     {5, {}, {A0}, {A0}, {}},
+    {8, {}, {}, {C0}, {}},
+    {8, {}, {}, {C1}, {80}},
+    {8, {}, {}, {C1}, {81}},
     {COMMANDS + 0, {}, {}, {}, {40, 41}},
 };
-const uint8_t second_blocks[COMMANDS] = {0xFF, 0xFF, 0xFF, 0, 0xFF, 0xFF, 0xFF, 0};
+const uint8_t second_blocks[COMMANDS] = {0xFF, 0xFF, 0xFF, 0, 0xFF, 0xFF, 0xFF, 0, 0xFF};
 
 std::vector<uint8_t> block;
 rule_base_info info;
@@ -170,6 +173,19 @@ TEST_F(RuleEngine, ConflictStopsTheDeliveryAndTheFirstAssignmentWins)
     EXPECT_EQ(rules_step(a), RULES_ACTION);
     EXPECT_EQ(rules_step(a), RULES_CONFLICT);
     EXPECT_EQ(rules_commit(), 0);
+}
+
+TEST_F(RuleEngine, ASecondConflictInTheCommitLeavesTheValuesPendingForTheNextCommand)
+{
+    ASSERT_EQ(rules_begin(8), 0);
+    uint16_t a;
+    EXPECT_EQ(rules_step(a), RULES_CONFLICT);
+    EXPECT_EQ(rules_commit(), RULES_CONFLICT);
+    EXPECT_EQ(var(VAR_C), RULE_VALUE_NONE);
+    uint8_t c;
+    EXPECT_TRUE(run(6, &c).empty());   // no rules of its own, but the pending c0 is committed with it
+    EXPECT_EQ(c, 1);
+    EXPECT_EQ(var(VAR_C), C0);
 }
 
 TEST_F(RuleEngine, SecondBlockRunsAfterTheOwnBlockWhetherOrNotItFired)
