@@ -37,6 +37,23 @@ def ended_by_signal(bindir, program, sig, clock="fast"):
         check(rc == 0, "%s: %s ended with %d" % (program, signal.Signals(sig).name, rc))
 
 
+def quit_while_measuring(bindir, how):
+    """The shutdown stops a running measurement first; in step time the clock runs freely for it."""
+    with Instrument(bindir, "KV5102", clock="step") as ins:
+        ins.ok("run 1")
+        ins.ok("key 12")   # Pause/Continue on the ready display starts a measurement
+        ins.ok("run 3")
+        if how == "quit":
+            ins.ok("quit")
+        else:
+            ins.proc.send_signal(signal.SIGTERM)
+        rc = ins.wait_exit()
+        check(rc == 0, "quit while measuring (%s) ended with %d" % (how, rc))
+        r = subprocess.run([os.path.join(bindir, "tools", "diskcheck"), os.path.join(ins.windir, "datadisk.bin")],
+                           capture_output=True, text=True, timeout=30)
+        check(r.returncode == 0, "disk after the shutdown: %s" % r.stdout)
+
+
 def real_clock_quit(bindir):
     with Instrument(bindir, "KV5102", clock="real") as ins:
         ins.ok("run 0.3")
@@ -63,6 +80,8 @@ def main():
     ended_by_signal(args.bindir, "KV5102", signal.SIGTERM, clock="step")
     ended_by_signal(args.bindir, "KV5102", signal.SIGTERM, clock="real")
     real_clock_quit(args.bindir)
+    quit_while_measuring(args.bindir, "quit")
+    quit_while_measuring(args.bindir, "SIGTERM")
     bad_options(args.bindir)
     print("lifecycle: 1 passed, 0 failed")
 
