@@ -20,7 +20,7 @@ constexpr uint32_t IMAGE_SIZE = 2048u * 1024u;
 constexpr uint32_t SECTOR = 256;
 constexpr uint32_t SECTORS = IMAGE_SIZE / SECTOR;      // 8192
 constexpr uint32_t FAT_START = 1, FAT_SECTORS = 64;
-constexpr uint32_t ROOT_START = 65, ROOT_SECTORS = 256, ROOT_ENTRIES = 2048;
+constexpr uint32_t ROOT_START = 65, ROOT_ENTRIES = 2048;
 constexpr uint32_t FIRST_DATA = 321;
 constexpr uint32_t MAGIC = 0x39E90000;
 constexpr uint16_t FAT_SYSTEM = 0xFFF0, FAT_END_MIN = 0xFFF8;
@@ -117,9 +117,8 @@ int main(int argc, char** argv)
         error("no volume magic: the image is not formatted");
         return 2;
     }
-    const uint16_t want[] = {256, 0, 0, 0, 2048, 8192};
-    if (get16(4) != want[0] || image[6] != 1 || get16(7) != 1 || image[9] != 1 || get16(10) != want[4] ||
-        get16(12) != want[5] || image[14] != FAT_SECTORS)
+    if (get16(4) != SECTOR || image[6] != 1 || get16(7) != 1 || image[9] != 1 || get16(10) != ROOT_ENTRIES ||
+        get16(12) != SECTORS || image[14] != FAT_SECTORS)
         error("the volume header does not describe the 8192-sector layout");
 
     // FAT values.
@@ -135,6 +134,7 @@ int main(int argc, char** argv)
     // Directory and chains.
     std::vector<int> owner(SECTORS, -1);   // entry index that reached the sector
     std::vector<std::string> keys;
+    int surplus = 0;   // chain sectors beyond the files' sizes
     bool ended = false;
     int files = 0;
     for (uint32_t i = 0; i < ROOT_ENTRIES; ++i) {
@@ -187,9 +187,15 @@ int main(int argc, char** argv)
                 n = v;
             }
         }
-        if (length != need)
+        if (length < need) {
             error(name + ": size " + std::to_string(size) + " needs " + std::to_string(need) + " sectors, chain has " +
                   std::to_string(length));
+        } else if (length > need) {
+            // A file grown while open and never closed: its entry still has the old size, and the
+            // sectors past it are lost.
+            std::printf("lost: %s: %u sectors beyond its size of %u bytes\n", name.c_str(), length - need, size);
+            surplus += static_cast<int>(length - need);
+        }
         if (verbose) std::printf("%-12s %8u bytes, %u sectors from %u\n", name.c_str(), size, length, first);
     }
 
@@ -217,6 +223,7 @@ int main(int argc, char** argv)
     if (lost_sectors > 0)
         std::printf("lost: %d sectors in %d chains (first sectors%s%s)\n", lost_sectors, lost_chains, heads.c_str(),
                     lost_chains > 10 ? " ..." : "");
+    lost_sectors += surplus;
     std::printf("%d files, %u data sectors, %d free, %d lost, %d errors\n", files, SECTORS - FIRST_DATA, free_count,
                 lost_sectors, errors);
     if (errors > 0) return 2;

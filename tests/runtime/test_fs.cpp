@@ -586,6 +586,33 @@ TEST_F(Fs, UnclosedFileAfterARestart)
     EXPECT_EQ(fst_disk_info().free_sectors, 7871 - 4);
 }
 
+TEST_F(Fs, FileGrownWithoutCloseKeepsItsOldSize)
+{
+    std::string d = bytes(300, 10);
+    fst_put("GROW.LOG", d);
+    fs_handle h = fst_open("GROW.LOG", 0x86);   // append, no truncation
+    fst_write(h, bytes(600, 11));
+    // The program ends here without closing: the entry keeps 300 bytes, the chain has grown.
+    ASSERT_EQ(fst_remount(), 0);
+    fst_check_result c = fst_diskcheck(wd.image());
+    EXPECT_EQ(c.status, 1) << c.output;
+    EXPECT_EQ(c.lost, 2) << c.output;
+    EXPECT_NE(c.output.find("GROW.LOG: 2 sectors beyond its size"), std::string::npos) << c.output;
+    EXPECT_EQ(fst_slurp("GROW.LOG"), d);
+    // Appending again walks into the surplus sectors and reuses them.
+    h = fst_open("GROW.LOG", 0x86);
+    fst_write(h, "end");
+    fst_close(h);
+    EXPECT_EQ(fst_slurp("GROW.LOG"), d + "end");
+    c = fst_diskcheck(wd.image());
+    EXPECT_EQ(c.status, 1) << c.output;
+    EXPECT_EQ(c.lost, 2) << "303 bytes in a chain of four sectors: " << c.output;
+    h = fst_open("GROW.LOG", 0x92);
+    fst_close(h);
+    EXPECT_EQ(fst_diskcheck(wd.image()).status, 0);
+    EXPECT_EQ(fst_disk_info().free_sectors, 7871);
+}
+
 TEST_F(Fs, DamagedChainIsAnAssertion)
 {
     fst_put("D.DAT", bytes(600, 9));

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -30,6 +31,14 @@ std::string content(uint32_t gen)
     return s;
 }
 
+// An appended piece: 1..300 bytes.
+std::string piece(uint32_t gen)
+{
+    std::string s(1 + gen * 131u % 300, '\0');
+    for (size_t i = 0; i < s.size(); ++i) s[i] = static_cast<char>((gen * 3 + i) & 0xFF);
+    return s;
+}
+
 void report(int fd, char what, const char* name, uint32_t gen)
 {
     char line[64];
@@ -48,7 +57,21 @@ void report(int fd, char what, const char* name, uint32_t gen)
     time_t until = time(nullptr) + 10;
     while (time(nullptr) < until) {
         const char* name = kill_names[rng() % std::size(kill_names)];
-        if (rng() % 10 < 8) {
+        uint32_t op = rng() % 10;
+        if (op < 2) {
+            // Append a short piece without truncating (creates the file when it is missing).
+            ++gen;
+            report(fd, 'B', name, gen);
+            std::string d = piece(gen);
+            fs_lock_take();
+            fs_handle h = fs_open(name, 0x86);
+            if (h == FS_INVALID_HANDLE) _exit(6);
+            fs_lock_take();
+            fs_write(h, d.data(), static_cast<int16_t>(d.size()));
+            fs_lock_take();
+            fs_close(h);
+            report(fd, 'A', name, gen);
+        } else if (op < 8) {
             ++gen;
             report(fd, 'B', name, gen);
             std::string d = content(gen);
@@ -80,11 +103,12 @@ TEST(FsKill, KilledWriterLeavesAConsistentImage)
     ASSERT_EQ(fs_mount(nullptr, false), 0);
     ramdisk_close();
 
-    std::map<std::string, uint32_t> closed;   // name -> generation of the last close that returned
-    std::set<std::string> removed;            // names whose last remove returned
-    std::set<std::string> in_doubt;           // an operation on the name was under way at a kill
+    // What each file must hold: its content, or nullopt for a file that must not exist. Names whose
+    // operation was under way at a kill are unknown until a rewrite or remove of them returns.
+    std::map<std::string, std::optional<std::string>> expected;
+    std::set<std::string> under_way, unknown;
     std::mt19937 rng(99);
-    int lost_before = 0, kills = 0, lost_kills = 0;
+    int lost_before = 0, kills = 0, lost_kills = 0, verified = 0;
 
     for (int round = 0; round < 60; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -117,17 +141,23 @@ TEST(FsKill, KilledWriterLeavesAConsistentImage)
             uint32_t gen = 0;
             l >> what >> name >> gen;
             if (what == 'B') {
-                in_doubt.insert(name);
-            } else if (what == 'D') {
-                in_doubt.erase(name);
-                removed.erase(name);
-                closed[name] = gen;
+                under_way.insert(name);
+                continue;
+            }
+            under_way.erase(name);
+            if (what == 'D') {
+                expected[name] = content(gen);
+                unknown.erase(name);
             } else if (what == 'R') {
-                in_doubt.erase(name);
-                closed.erase(name);
-                removed.insert(name);
+                expected[name] = std::nullopt;
+                unknown.erase(name);
+            } else if (what == 'A' && !unknown.count(name)) {
+                std::optional<std::string>& e = expected[name];
+                e = e.value_or("") + piece(gen);
             }
         }
+        unknown.insert(under_way.begin(), under_way.end());
+        under_way.clear();
 
         fst_check_result c = fst_diskcheck(wd.image());
         ASSERT_TRUE(c.status == 0 || c.status == 1) << c.output;
@@ -142,18 +172,15 @@ TEST(FsKill, KilledWriterLeavesAConsistentImage)
         int calls = -1;
         ASSERT_EQ(fst_remount(&calls), 0);
         ASSERT_EQ(calls, 0) << "the image needed a format";
-        for (const auto& [name, gen] : closed)
-            if (!in_doubt.count(name)) {
-                ASSERT_EQ(fst_slurp(name.c_str()), content(gen)) << name << " generation " << gen;
-            }
-        for (const std::string& name : removed)
-            if (!in_doubt.count(name)) {
-                ASSERT_EQ(fst_slurp(name.c_str()), "<missing>") << name;
+        for (const auto& [name, want] : expected)
+            if (!unknown.count(name)) {
+                ASSERT_EQ(fst_slurp(name.c_str()), want.value_or("<missing>")) << name;
+                ++verified;
             }
         ramdisk_close();
     }
     EXPECT_EQ(kills, 60);
-    EXPECT_GT(closed.size(), 3u) << "the writer must get some work done between kills";
+    EXPECT_GT(verified, 100) << "the writer must get some work done between kills";
     RecordProperty("kills_with_lost_sectors", lost_kills);
 }
 
