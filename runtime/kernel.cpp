@@ -104,6 +104,7 @@ void task_entry_trampoline()
 
 void host_tick()
 {
+    host_at_switch();
     uint32_t now = host_millis();
     if (now - last_tick_ms < KERNEL_TICK_MS) return;
     last_tick_ms = last_tick_ms == 0 ? now : last_tick_ms + KERNEL_TICK_MS;

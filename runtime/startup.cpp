@@ -39,6 +39,7 @@ void firmware_main()
     create_all_tasks(program_build().task_table);
     remote_pools_init();
     host_set_quit_handler(request_shutdown);
+    host_set_tick_query(kernel_next_tick_due);
     kernel_start(program_build().idle_block);
 }
 

@@ -52,6 +52,11 @@ void host_clock_set_mode(host_clock_mode mode);
 // input or that time without spinning. Fast mode: moves the counter on to that time. Step mode: the
 // same, but only while a control-channel run is under way. Also serves the control channel and signals.
 void host_idle(uint32_t next_tick_due);
+// Called at every task switch: serves the control channel and the signals now and then, for the
+// stretches in which the idle task does not get to run.
+void host_at_switch();
+// The kernel's next tick due, for answering a run that ended while the idle task did not run.
+void host_set_tick_query(uint32_t (*fn)());
 // Instrument date and time now: local time in real mode, start time plus instrument time otherwise.
 struct host_civil_time { int year, month, day, hour, minute, second; };
 host_civil_time host_local_time();

@@ -19,6 +19,10 @@ constexpr uint32_t VIRTUAL_START_MS = 1000;   // fast and step clocks start here
 host_clock_mode mode = host_clock_mode::real;
 uint32_t (*override_fn)();
 uint32_t virtual_ms = VIRTUAL_START_MS;
+uint32_t real_anchor;                         // real time up to which virtual_ms has followed it
+bool anchored;
+uint32_t (*next_tick_query)();                // the kernel's next tick due, for the run check at switches
+uint32_t last_switch_poll;                    // real time of the last look at the channel from a switch
 int64_t start_epoch_s;                        // instrument time at virtual_ms == VIRTUAL_START_MS
 bool start_epoch_known;
 volatile std::sig_atomic_t signal_seen;
@@ -115,13 +119,63 @@ void wait_for_input(int timeout_ms)
     poll(fds, static_cast<nfds_t>(n), timeout_ms);
 }
 
+// A SIGTERM or SIGINT that arrived asks for the orderly shutdown, once.
+void serve_signal()
+{
+    if (!signal_seen) return;
+    signal_seen = 0;
+    char drain[16];
+    while (signal_pipe[0] >= 0 && read(signal_pipe[0], drain, sizeof drain) > 0) {
+    }
+    host_request_quit();
+}
+
+// Free-running virtual time moves on at the idle task. When a task keeps the idle task from running
+// for a while (it waits busily for the clock), time follows real time instead, so that task still sees
+// ticks come as it would on the real clock. Standing step time does not move.
+constexpr uint32_t IDLE_STARVED_MS = 50;
+uint32_t last_idle_real;
+
+uint32_t follow_real_time()
+{
+    uint32_t now = real_ms();
+    bool free_running = mode == host_clock_mode::fast || (mode == host_clock_mode::step && host_control_run_active());
+    if (!free_running || !anchored || now - last_idle_real < IDLE_STARVED_MS) {
+        real_anchor = now;
+        anchored = true;
+        return virtual_ms;
+    }
+    uint32_t elapsed = now - real_anchor;
+    real_anchor = now;
+    uint32_t v = virtual_ms + elapsed;
+    if (mode == host_clock_mode::step && static_cast<int32_t>(v - host_control_run_target()) > 0) v = host_control_run_target();
+    if (static_cast<int32_t>(v - virtual_ms) > 0) virtual_ms = v;
+    return virtual_ms;
+}
+
 }  // namespace
 
 uint32_t host_millis()
 {
     if (override_fn != nullptr) return override_fn();
-    return mode == host_clock_mode::real ? real_ms() : virtual_ms;
+    return mode == host_clock_mode::real ? real_ms() : follow_real_time();
 }
+
+void host_set_tick_query(uint32_t (*fn)()) { next_tick_query = fn; }
+
+void host_at_switch()
+{
+    // The idle task may not run for a while (a task waits busily for the clock): look at the control
+    // channel and the signals from here too, at most every 20 ms of real time.
+    if (override_fn != nullptr) return;
+    uint32_t now = real_ms();
+    if (now - last_switch_poll < 20) return;
+    last_switch_poll = now;
+    serve_signal();
+    host_control_serve();
+    if (next_tick_query != nullptr) host_control_run_check(next_tick_query());
+}
+
 
 void host_clock_override(uint32_t (*fn)()) { override_fn = fn; }
 
@@ -144,6 +198,8 @@ void host_clock_set_mode(host_clock_mode m)
 
 void host_clock_advance_to(uint32_t ms)
 {
+    follow_real_time();
+    if (mode == host_clock_mode::step && static_cast<int32_t>(ms - host_control_run_target()) > 0) ms = host_control_run_target();
     if (static_cast<int32_t>(ms - virtual_ms) > 0) virtual_ms = ms;
 }
 
@@ -180,13 +236,8 @@ void host_wait_fd_set(int slot, int fd, bool want_read, bool want_write)
 
 void host_idle(uint32_t next_tick_due)
 {
-    if (signal_seen) {
-        signal_seen = 0;
-        char drain[16];
-        while (signal_pipe[0] >= 0 && read(signal_pipe[0], drain, sizeof drain) > 0) {
-        }
-        host_request_quit();
-    }
+    last_idle_real = real_ms();
+    serve_signal();
     // In free-running time the channel is looked at every 16th idle pass only: a look costs more than a
     // tick. Input just served must reach its task before the idle wait may block again.
     static uint32_t passes;
