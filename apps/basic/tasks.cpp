@@ -1,33 +1,15 @@
-// Task table of the Basic SLM program: the order decides which of several equal-priority tasks runs first.
+// Task table of the Basic SLM program: the shared rows, then its own; the order decides which of several
+// equal-priority tasks runs first.
 #include "runtime/build.h"
-#include "runtime/pending.h"
-#include "runtime/startup.h"
+#include "runtime/task_rows.h"
 
 namespace {
 task_block blocks[19];
+constexpr auto kv5104_task_table = make_task_table(blocks, std::array<task_row, 2>{{
+    {1, sequence_store_task},
+    {3, idle_task},
+}});
+static_assert(kv5104_task_table.size() == 19 + 1);
 }  // namespace
 
-extern const task_descriptor kv5104_task_table[];
-const task_descriptor kv5104_task_table[] = {
-    {0, startup_task, &blocks[0], 250, 0},
-    {3, message_pump_task, &blocks[1], 250, 0},
-    {3, autostart_task, &blocks[2], 250, 0},
-    {2, clock_screen_task, &blocks[3], 250, 0},
-    {2, backlight_timer_task, &blocks[4], 250, 0},
-    {2, remote_executor_task, &blocks[5], 250, 0},
-    {3, serial_poll_task, &blocks[6], 250, 0},
-    {2, remote_input_task, &blocks[7], 250, 0},
-    {2, remote_reply_task, &blocks[8], 250, 0},
-    {2, battery_icon_task, &blocks[9], 250, 0},
-    {1, sample_task, &blocks[10], 250, 0},
-    {2, display_values_task, &blocks[11], 250, 0},
-    {1, bargraph_task, &blocks[12], 250, 0},
-    {1, dispatcher_task, &blocks[13], 250, 0},
-    {1, shutdown_task, &blocks[14], 250, 0},
-    {3, powerdown_countdown_task, &blocks[15], 250, 0},
-    {3, print_task, &blocks[16], 250, 0},
-    {1, sequence_store_task, &blocks[17], 250, 0},
-    {3, idle_task, &blocks[18], 250, 0},
-    {0, nullptr, nullptr, 0, 0},
-};
-const build_data kv5104_build = {"KV5104", kv5104_task_table, static_cast<int>(sizeof kv5104_task_table / sizeof kv5104_task_table[0]) - 1, &blocks[18], kv5104_key_map, nullptr, kv5104_app_records, nullptr, nullptr};
+const build_data kv5104_build = {"KV5104", kv5104_task_table.data(), static_cast<int>(kv5104_task_table.size()) - 1, &blocks[18], kv5104_key_map, nullptr, kv5104_app_records, nullptr, nullptr};
