@@ -12,6 +12,7 @@ uint32_t last_tick_ms;                       // host time of the last tick; 0 be
 sync_object sleep_mailbox;
 kernel_timer sleep_timer;
 host_context boot_context;                   // the caller of kernel_run, resumed by kernel_stop
+bool starting_kernel;                        // the first task is entered without a tick
 
 void queue_put(sync_object* q, queue_node* e);        // append; fatal when e is already queued
 queue_node* queue_get(sync_object* q);                // take the head of a non-empty queue
@@ -96,7 +97,8 @@ void task_switch()
 
 void task_entry_trampoline()
 {
-    host_tick();
+    if (!starting_kernel) host_tick();
+    starting_kernel = false;
     void (*entry)() = entry_of(current_task);
     if (entry != nullptr) entry();
     soft_error();  // a task function returned
@@ -191,6 +193,7 @@ void kernel_run(task_block* idle)
     to->slice_counter = to->slice;
     if (to->saved_depth >= TASK_DEPTH_LIMIT) soft_error();
     to->state = TASK_RUNNING;
+    starting_kernel = true;
     host_context_switch(boot_context, to->context);
 }
 
