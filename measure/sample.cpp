@@ -70,6 +70,7 @@ void sample_source_reset()
     aux1_counter = 0;
     first_call = true;
     files_missing = false;
+    sample_timer = {};
 }
 
 void aux_level_output(int16_t) {}

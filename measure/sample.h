@@ -19,6 +19,6 @@ void aux_trigger_output();
 // is not finite reads 0, values are limited to 0..200 dB; at the end of the file 0, and the file is
 // rewound. Null reads 0.
 float sample_read_value(std::FILE* f);
-// Closes the test-data files and forgets the source state, so that the next sample opens them again
-// (tests).
+// Closes the test-data files and forgets the source state and the task's timer, so that the next
+// sample opens them again and a new kernel run can start the task again (tests).
 void sample_source_reset();
