@@ -133,11 +133,17 @@ bool walk_chain(fs_descriptor& d, fs_dpb* dpb, bool allocating)
         if (next >= FAT_END_MIN && allocating) {
             uint16_t s = fat_find_free(dpb);
             if (s == 0) return false;
-            if (d.first_sector == 0)
-                d.first_sector = s;
-            else
-                fat_set(dpb, d.chain_sector, s);
+            // The new sector's end mark reaches the image before the link to it: a chain that the
+            // directory already reaches (a file grown without truncation) never runs into a free sector.
             fat_set(dpb, s, FAT_END);
+            const uint16_t per = dpb->sector_size / 2;
+            if (d.first_sector == 0) {
+                d.first_sector = s;
+            } else {
+                if (s / per != d.chain_sector / per)
+                    fs_write_back_in_order(fs_get_sector(dpb->drive, static_cast<uint16_t>(s / per + 1)));
+                fat_set(dpb, d.chain_sector, s);
+            }
             --dpb->free_sectors;
             next = s;
         }

@@ -79,6 +79,8 @@ fs_dpb* fs_find_dpb(uint8_t drive);
 bool fs_is_data_sector(const fs_dpb* dpb, uint16_t sector);
 fs_sectbuffer* fs_get_sector(uint8_t drive, uint16_t sector);
 void fs_write_back(fs_sectbuffer* b);
+// Writes back b after the dirty sectors it may point to (data before FAT before directory).
+void fs_write_back_in_order(fs_sectbuffer* b);
 // While a data sector is fetched the dirty FAT and directory sectors stay cached (locked), so they reach
 // the image after the data they point to; one buffer is always left free. Returns what to release.
 uint8_t fs_hold_dirty_system_buffers();

@@ -246,6 +246,8 @@ fs_sectbuffer* fs_get_sector(uint8_t drive, uint16_t sector)
     return chosen;
 }
 
+void fs_write_back_in_order(fs_sectbuffer* b) { evict(b); }
+
 void fs_write_back(fs_sectbuffer* b)
 {
     b->flags &= static_cast<uint8_t>(~SB_DIRTY);

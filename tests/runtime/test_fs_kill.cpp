@@ -164,7 +164,8 @@ TEST(FsKill, KilledWriterLeavesAConsistentImage)
         ASSERT_EQ(c.output.find("error:"), std::string::npos) << c.output;
         // Only the operation under way can have lost sectors: the old chain of a rewritten or removed
         // file and the new chain of the file being written.
-        ASSERT_GE(c.lost, lost_before);
+        // (Sectors past a file's size can come back into use: a later append walks into them and a
+        // rewrite frees them, so the count may also fall.)
         ASSERT_LE(c.lost - lost_before, 2 * MAX_FILE_SECTORS) << c.output;
         if (c.lost > lost_before) ++lost_kills;
         lost_before = c.lost;
