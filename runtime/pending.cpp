@@ -12,7 +12,6 @@ void bargraph_update(uint8_t, int16_t) {}
 void dispparam_refresh_page() {}
 void syssettings_init() {}
 
-void datafile_scan() {}
 uint8_t log_record_flags;
 uint8_t log_file_open;
 uint8_t log_setup_live[25];

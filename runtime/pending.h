@@ -17,9 +17,9 @@ void bargraph_update(uint8_t bar, int16_t value);
 void dispparam_refresh_page();
 void syssettings_init();
 
-// Measurement and data (setup_startup_load, measure_request, meas_stopped: measure/setup.h,
-// measure/measure.h)
-void datafile_scan();
+// Measurement and data (setup_startup_load, measure_request, meas_stopped, datafile_scan:
+// measure/setup.h, measure/measure.h, measure/datafile.h)
+#include "measure/datafile.h"
 // Data logging, as the engine calls it: log_start clears the totals, log_begin is log_start,
 // log_record_capture counts the record and asks for a new period; nothing is logged yet.
 extern uint8_t log_record_flags;
