@@ -120,6 +120,10 @@ void cal_set_fine_offset(int16_t tenth_db);
 uint8_t setup_set_weighting1(uint8_t w);
 uint8_t setup_set_weighting_short(uint8_t w);
 uint8_t setup_set_det2_combination(uint8_t row);
+// Remote SAVE n (1..4): the active setup stored as setup n; RECALL n (0 default, 1..4) made active and
+// committed. Other numbers do nothing.
+void setup_save_numbered(int16_t n);
+void setup_recall_numbered(int16_t n);
 
 // ---- Stepping (slot: the slot being edited; step -1, 0 or +1) ----------------------------------------
 void weighting_step(uint8_t slot, int8_t& w, int8_t step, int8_t low, int8_t high);

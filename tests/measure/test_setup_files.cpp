@@ -246,6 +246,35 @@ TEST_F(SetupFiles, RefusingSettersAndModes)
     EXPECT_EQ(results, want);
 }
 
+void save_and_recall()
+{
+    results.clear();
+    setup_set_peak_threshold(1300);
+    setup_save_numbered(2);                 // SETUP_2, slot 4
+    setup_save_numbered(5);                 // ignored
+    setup_set_peak_threshold(1100);
+    setup_recall_numbered(-1);              // ignored
+    results.push_back(setup_s16(1, SETUP_PEAK_THRESHOLD));
+    setup_recall_numbered(2);
+    results.push_back(setup_s16(1, SETUP_PEAK_THRESHOLD));
+    results.push_back(eng.peak_threshold);
+    setup_recall_numbered(0);
+    results.push_back(setup_s16(1, SETUP_PEAK_THRESHOLD));
+}
+
+TEST_F(SetupFiles, SaveAndRecallNumbered)
+{
+    start();
+    msr_run_with_engine(save_and_recall);
+    EXPECT_EQ(results, (std::vector<int>{1100, 1300, 1300 - 330, 1400}));
+    EXPECT_EQ(setup_s16(4, SETUP_PEAK_THRESHOLD), 1300);
+    const std::string f = msr_slurp("SETUP_2.M02");
+    ASSERT_EQ(f.size(), 234u);
+    EXPECT_EQ(static_cast<uint8_t>(f[45 + SETUP_PEAK_THRESHOLD]), 1300 & 0xFF);
+    // The recall of the default wrote the active setup to SETUP_0.
+    EXPECT_EQ(static_cast<uint8_t>(msr_slurp("SETUP_0.M02")[45 + SETUP_PEAK_THRESHOLD]), 1400 & 0xFF);
+}
+
 TEST_F(SetupFiles, Loggable)
 {
     start();
