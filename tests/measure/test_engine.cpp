@@ -10,6 +10,8 @@
 #include "measure/records.h"
 #include "measure/setup.h"
 #include "runtime/build.h"
+#include "runtime/kernel.h"
+#include "runtime/mailbox.h"
 #include "runtime/pending.h"
 
 namespace {
@@ -239,6 +241,72 @@ TEST_F(Engine, StoppedEngineAccumulatesNothingButPublishes)
     EXPECT_EQ(live_distribution.total, 0u);
     EXPECT_EQ(measure_value(LINST, FTW, DETEC1, 1), 900);
     EXPECT_EQ(measure_value(LEQ, FTW, DETEC1, 1), -10000);
+}
+
+// Fills the ring as the source does (tick-in-second 1.. so that no second boundary is reached).
+void fill_ring(int n, int16_t aux2)
+{
+    for (int i = 0; i < n; ++i) {
+        const uint8_t w = ring.write_index;
+        ring.level1[w] = 500;
+        ring.level2[w] = 500;
+        ring.aux1[w] = 0;
+        ring.aux2[w] = aux2;
+        ring.tick_in_second[w] = static_cast<uint8_t>(i + 1);
+        ring.overload[w] = ring.underrange[w] = 0;
+        ring.write_index = static_cast<uint8_t>((w + 1) % RING_SLOTS);
+    }
+}
+
+int16_t next_event()
+{
+    if (sync_count(get_key_mailbox()) <= 0) return -1;
+    return reinterpret_cast<code_msg*>(mbox_accept(get_key_mailbox()))->code;
+}
+
+TEST_F(Engine, FirstStepDropsTheSamplesWrittenBefore)
+{
+    fill_ring(4, 777);
+    measure_step();
+    EXPECT_EQ(ring.read_index, ring.write_index);
+    EXPECT_EQ(eng.tw[0].fast_level, 0);   // nothing was processed
+    fill_ring(4, 777);
+    measure_step();
+    EXPECT_GT(eng.tw[0].fast_level, 0);
+}
+
+TEST_F(Engine, OverrunStopsTheMeasurementAndPostsItsEvent)
+{
+    mailbox_reset();
+    kernel_reset();
+    measure_step();   // the first step after start
+    run_measurement();
+    fill_ring(10, 777);
+    ring.overrun = 1;
+    measure_step();
+    EXPECT_EQ(meas_stopped, 1);
+    EXPECT_EQ(eng.req_stop, 1);
+    EXPECT_EQ(ring.overrun, 0);
+    EXPECT_EQ(ring.read_index, ring.write_index);
+    EXPECT_EQ(next_event(), EV_SAMPLE_OVERRUN);
+    eng.req_stop = 0;
+}
+
+TEST_F(Engine, TriggerInputStartsOnceAndDisarms)
+{
+    mailbox_reset();
+    kernel_reset();
+    setup_put8(1, SETUP_AUX2_MODE, 2);
+    setup_apply(1);
+    measure_step();
+    fill_ring(1, 500);
+    measure_step();
+    EXPECT_EQ(next_event(), -1);   // one reading above 400 is not enough
+    fill_ring(5, 500);
+    measure_step();
+    EXPECT_EQ(next_event(), KEY_PAUSE_CONTINUE);
+    EXPECT_EQ(next_event(), -1);   // disarmed
+    EXPECT_EQ(eng.trigger_armed, 0);
 }
 
 }  // namespace
