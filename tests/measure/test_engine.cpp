@@ -243,6 +243,35 @@ TEST_F(Engine, StoppedEngineAccumulatesNothingButPublishes)
     EXPECT_EQ(measure_value(LEQ, FTW, DETEC1, 1), -10000);
 }
 
+TEST_F(Engine, ExposureScaling)
+{
+    struct Case {
+        float x;
+        int32_t value;
+        uint8_t prefix;
+    } cases[] = {{0.5f, 5000, 3}, {2.5e-7f, 2500, 1}, {0.0f, -10000, 4}, {2e9f, 10000, 4}, {12.5f, 125, 4},
+                 {4.0e5f, 4000, 5}};
+    for (const Case& c : cases) {
+        live_det1.exposure = c.x;
+        int32_t v = 0;
+        uint8_t p = 0;
+        measure_exposure(&v, &p, 1);
+        EXPECT_EQ(v, c.value) << c.x;
+        EXPECT_EQ(p, c.prefix) << c.x;
+    }
+}
+
+TEST_F(Engine, UnsavedDataNeedsSixtySeconds)
+{
+    run_measurement();
+    ticks(59 * 160, 500);
+    EXPECT_EQ(measure_has_unsaved_data(), 0);
+    ticks(160, 500);
+    EXPECT_EQ(measure_has_unsaved_data(), 1);
+    setup_put8(1, SETUP_LOG_DESTINATION, 1);
+    EXPECT_EQ(measure_has_unsaved_data(), 0);
+}
+
 // Fills the ring as the source does (tick-in-second 1.. so that no second boundary is reached).
 void fill_ring(int n, int16_t aux2)
 {
