@@ -35,12 +35,30 @@ uint16_t error_code;                      // 0 = no error stored
 char error_context[REMOTE_ERROR_CONTEXT]; // blank-filled
 
 bool in_list(const uint8_t* list, uint16_t n, uint8_t code);   // code among the n entries
+int code_form(const remote_node* n, uint8_t code);             // form of the code's item, -1 when absent
 
 bool in_list(const uint8_t* list, uint16_t n, uint8_t code)
 {
     for (uint16_t i = 0; i < n; ++i)
         if (list[i] == code) return true;
     return false;
+}
+
+int code_form(const remote_node* n, uint8_t code)
+{
+    for (uint16_t e = 0; e < n->count; ++e)
+        for (uint16_t i = 0; i < n->entries[e].count; ++i) {
+            const remote_item& it = n->entries[e].items[i];
+            if (it.form == REMOTE_FORM_NODE) {
+                int f = code_form(static_cast<const remote_node*>(it.target), code);
+                if (f >= 0) return f;
+                continue;
+            }
+            auto* c = static_cast<const remote_command*>(it.target);
+            for (uint16_t a = 0; a < c->count; ++a)
+                if (c->alternatives[a].code == code) return it.form;
+        }
+    return -1;
 }
 
 }  // namespace
@@ -114,7 +132,10 @@ void remote_execute(uint8_t code, remote_token_list* cmd)
     if (set == nullptr) return;
     remote_command_fn fn = code < set->command_count && set->commands != nullptr ? set->commands[code] : nullptr;
     if (fn == nullptr) {
-        // A code this program does not carry out answers as the status query with "not implemented".
+        // A setting this program does not carry out yet answers nothing: a response to a message without
+        // a query would stay queued and be sent in place of the next query's.
+        if (code < set->command_count && code_form(set->root, code) == REMOTE_FORM_COMMAND) return;
+        // A query it does not carry out answers as the status query with "not implemented".
         reply_begin(set->status_query_code);
         reply_set_keyword(1, set->not_implemented_keyword);
         reply_send();

@@ -2,6 +2,8 @@
 // error queue, refusals while measuring, interrupted responses and the link's buffers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,8 @@
 #include "measure/setup.h"
 #include "remote/remote_exec.h"
 #include "remote/remote_reply.h"
+#include "remote/remote_tree.h"
+#include "runtime/build.h"
 #include "remote/serial_link.h"
 #include "runtime/apptable.h"
 #include "support_remote.h"
@@ -102,6 +106,30 @@ TEST_F(Exchange, ANewMessageBeforeTheLineFeedOfTheFirstCancelsItsResponse)
     EXPECT_EQ(out[0].find(":RANGE"), std::string::npos) << out[0];
     EXPECT_EQ(out[1].substr(0, 31), "ERROR?\n:ERROR 13,\"OUTPUT IS CAN");
     EXPECT_NE(out[1].find("^Interrupted"), std::string::npos) << out[1];
+}
+
+TEST_F(Exchange, ASettingNotCarriedOutLeavesNoResponseBehind)
+{
+    // The Logging set with RANGE and RANGE? not carried out: the setting answers nothing, the query
+    // answers "not implemented", and each later response still belongs to its own message.
+    static std::array<remote_command_fn, 113> commands;
+    static remote_command_set set;
+    static build_data build;
+    std::copy(kv5102_remote_set.commands, kv5102_remote_set.commands + commands.size(), commands.begin());
+    commands[38] = nullptr;
+    commands[39] = nullptr;
+    set = kv5102_remote_set;
+    set.commands = commands.data();
+    build = kv5102_build;
+    build.remote = &set;
+    program_build_set(&build);
+    std::vector<std::string> out = remote_test_script({"RANGE 100\n", "STATUS?\n", "RANGE?\n", "STATUS?;HEADER?\n"});
+    program_build_set(&kv5102_build);
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_EQ(out[0], "RANGE 100\n");
+    EXPECT_EQ(out[1], "STATUS?\n:STATUS PAUSED\n");
+    EXPECT_EQ(out[2], "RANGE?\n:STATUS FUNCTION_NOT_IMPLEMENTED\n");
+    EXPECT_EQ(out[3], "STATUS?;HEADER?\n:STATUS PAUSED;:HEADER LONG\n");
 }
 
 }  // namespace
