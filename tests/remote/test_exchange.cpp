@@ -132,4 +132,23 @@ TEST_F(Exchange, ASettingNotCarriedOutLeavesNoResponseBehind)
     EXPECT_EQ(out[3], "STATUS?;HEADER?\n:STATUS PAUSED;:HEADER LONG\n");
 }
 
+TEST_F(Exchange, AResponseOverBothBuffersOfAnUnfinishedMessageIsADeadlock)
+{
+    // Four error queries (137 bytes each) cross a buffer boundary and arrive whole; ten in a message
+    // whose line feed has not come fill both buffers while the input task waits: the response is
+    // dropped, error 14 is recorded with the unit's context, and the interface goes on.
+    const std::string none = ":ERROR 0,\"NO ERRORS                \",\"" + blanks100 + "\"";
+    std::string four = "ERROR?;ERROR?;ERROR?;ERROR?\n";
+    std::string ten;
+    for (int i = 0; i < 10; ++i) ten += "ERROR?;";
+    std::vector<std::string> out = remote_test_script({four, ten, "\n", "ERROR?\n", "IDENTIFY?\n"});
+    ASSERT_EQ(out.size(), 5u);
+    EXPECT_EQ(out[0], four + none + ";" + none + ";" + none + ";" + none + "\n");
+    EXPECT_EQ(out[1], ten);
+    EXPECT_EQ(out[2], "\n");
+    const std::string ctx = "ERROR?;^Deadlocked";
+    EXPECT_EQ(out[3], "ERROR?\n:ERROR 14,\"DEADLOCKED               \",\"" + ctx + std::string(100 - ctx.size(), ' ') + "\"\n");
+    EXPECT_EQ(out[4], "IDENTIFY?\n:IDENTIFY \"KT4471\"\n");
+}
+
 }  // namespace
