@@ -30,12 +30,42 @@ void action_backlight_on() { backlight_timer_enable(true); }
 
 void action_backlight_off() { backlight_timer_enable(false); }
 
-// The boxes come with the list-box toolkit; until then they are only noted.
+namespace {
+
+// The one prepared box (one box at a time) and the result of its last closing.
+struct box_record {
+    int16_t follow_up = -1;
+    uint8_t keys = 0;
+    uint8_t result = 0;
+};
+box_record box;
+
+}  // namespace
+
+void box_prepare(int16_t follow_up, uint8_t keys)
+{
+    box.follow_up = follow_up;
+    box.keys = keys;
+}
+
+void box_soft_key(bool left, int16_t box_closed, int16_t box_opened)
+{
+    if ((box.keys & (left ? 0xF0 : 0x0F)) == 0) {
+        post_command(box_opened);
+        return;
+    }
+    box.result = left ? 1 : 0;
+    post_command(box_closed);
+    if (box.follow_up != -1) post_command(box.follow_up);
+}
+
+// The box texts come with the list-box toolkit; until then they are only noted.
 void show_reset_warning(int16_t follow_up)
 {
     char line[40];
     std::snprintf(line, sizeof line, "reset warning, follow-up %d", follow_up);
     host_debug_output(line);
+    box_prepare(follow_up, BOX_KEYS_OK_CANCEL);
 }
 
 void show_power_question(int16_t follow_up)
@@ -43,6 +73,7 @@ void show_power_question(int16_t follow_up)
     char line[40];
     std::snprintf(line, sizeof line, "power question, follow-up %d", follow_up);
     host_debug_output(line);
+    box_prepare(follow_up, BOX_KEYS_OK_CANCEL);
 }
 
-uint8_t box_result() { return 0; }
+uint8_t box_result() { return box.result; }

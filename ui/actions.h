@@ -21,6 +21,17 @@ void action_screen_dump();       // the display as a PCX file under \IMAGE\ .
 // The power-down step: with no auto start due, the power-down query and the shutdown at once.
 void action_powerdown_screen();
 
+// Stand-in for the list-box record until the toolkit draws boxes: the prepared box's follow-up command
+// (-1 none) and its soft keys (high nibble the left key's text, low nibble the right key's, 0 none).
+// The box is not drawn yet, but its soft keys close it as the toolkit's will, so no state waits on a
+// box that can never be closed.
+constexpr uint8_t BOX_KEYS_OK_CANCEL = 0x34;
+constexpr uint8_t BOX_KEYS_OK = 0x30;
+void box_prepare(int16_t follow_up, uint8_t keys);
+// A soft key on the open box: when the box offers it, result := 1 (left) or 0 (right), post box_closed,
+// then the follow-up; otherwise post box_opened, which has no rule while a box is open (the refusal).
+void box_soft_key(bool left, int16_t box_closed, int16_t box_opened);
+
 // The reset warning box over the screen, closed into follow_up; the result of the last closed box
 // (1 Left Softkey, 0 Right Softkey).
 void show_reset_warning(int16_t follow_up);

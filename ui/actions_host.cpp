@@ -3,6 +3,8 @@
 #include "runtime/screendump.h"
 #include "runtime/startup.h"
 #include "ui/actions.h"
+#include "ui/font.h"
+#include "ui/gfx.h"
 
 void action_shutdown() { sem_signal(&shutdown_sem); }
 
@@ -10,6 +12,11 @@ void action_screen_dump() { host_dump_screen_pcx(); }
 
 void action_powerdown_screen()
 {
+    // A blank display first; with no auto start due nothing more is drawn.
+    gfx_open_viewport(0, 0, 127, 63);
+    gfx_set_align(ALIGN_CENTRE, ALIGN_BOTTOM);
+    gfx_release();
+    gfx_hold();
     hw_powerdown_query();
     sem_signal(&shutdown_sem);
 }

@@ -73,6 +73,21 @@ void after_reset_warning()
     if (box_result() == 1) action_meas_reset();
 }
 
+// After a warning box over a screen or the display: Ok accepts, Cancel redraws.
+void after_warning() { post_command(box_result() == 1 ? UI_CMD_ACCEPT : UI_CMD_DRAW_SCREEN); }
+
+void box_left_soft() { box_soft_key(true, UI_CMD_BOX_CLOSED, UI_CMD_BOX_OPENED); }
+void box_right_soft() { box_soft_key(false, UI_CMD_BOX_CLOSED, UI_CMD_BOX_OPENED); }
+// Every box prepared so far fits one page, so paging is refused.
+void box_page() { post_command(UI_CMD_BOX_OPENED); }
+
+// "Measurement stopped!" / "CPU overload", closed by Ok alone.
+void show_overload_box()
+{
+    action_unbuilt(ACT_SHOW_OVERLOAD_BOX);
+    box_prepare(-1, BOX_KEYS_OK);
+}
+
 }  // namespace
 
 const action_routine kv5102_action_table[] = {
@@ -156,7 +171,7 @@ const action_routine kv5102_action_table[] = {
     unbuilt<ACT_SAVESETUP_LEFT>,                 // 77
     unbuilt<ACT_SAVESETUP_ACCEPT>,               // 78
     unbuilt<ACT_SAVESETUP_RIGHT>,                // 79
-    unbuilt<ACT_AFTER_WARNING>,                  // 80
+    after_warning,                               // 80
     unbuilt<ACT_AFTER_SPACE_WARNING>,            // 81
     unbuilt<ACT_ACCEPT_SETUP_SCREEN>,            // 82
     unbuilt<ACT_CHECK_SPACE>,                    // 83
@@ -166,11 +181,11 @@ const action_routine kv5102_action_table[] = {
     unbuilt<ACT_WEIGHTINGS_RIGHT>,               // 87
     post<kv5102::UI_CMD_LOGPARAMS_CLOSE>,        // 88
     unbuilt<ACT_MENU_SELECT>,                    // 89
-    unbuilt<ACT_BOX_RIGHT_SOFT>,                 // 90
-    unbuilt<ACT_BOX_DOWN>,                       // 91
+    box_right_soft,                              // 90
+    box_page,                                    // 91
     unbuilt<ACT_BOX_DRAW>,                       // 92
-    unbuilt<ACT_BOX_LEFT_SOFT>,                  // 93
-    unbuilt<ACT_BOX_UP>,                         // 94
+    box_left_soft,                               // 93
+    box_page,                                    // 94
     unbuilt<ACT_CAL_LEFT>,                       // 95
     unbuilt<ACT_CAL_RIGHT>,                      // 96
     unbuilt<ACT_PRINT_ABORT>,                    // 97
@@ -307,7 +322,7 @@ const action_routine kv5102_action_table[] = {
     unbuilt<ACT_SAVE_SETUP_FILE>,                // 228
     unbuilt<ACT_SAVE_MEASPAR>,                   // 229
     action_screen_dump,                          // 230
-    unbuilt<ACT_SHOW_OVERLOAD_BOX>,              // 231
+    show_overload_box,                           // 231
     power_key,                                   // 232
     reset_key,                                   // 233
     pause_key,                                   // 234

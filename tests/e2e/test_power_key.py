@@ -1,6 +1,7 @@
 """Headless KV5102 on a fresh Windows directory: the screen-dump key writes a PCX picture, Power is
 refused while a measurement runs, and Power on the ready display ends the program with status 0 (no
-auto start is due)."""
+auto start is due); after a minute of continuous logging to file it first asks, and a second Power (what
+closing a window presses) confirms and ends the program."""
 import glob
 import os
 import sys
@@ -48,6 +49,24 @@ def main():
             pass   # the program may close the channel before it answers
         rc = ins.wait_exit(timeout=30)
         check(rc == 0, "Power ended the program with status %d" % rc)
+
+    with Instrument(args.bindir, "KV5102", clock="step") as ins:
+        ins.ok("run 2")
+        ins.ok("key 12")
+        ins.ok("run 65")
+        ins.ok("key 12")   # paused with 65 s of unsaved logged data
+        ins.ok("run 2")
+        ins.ok("key 1")    # the power question
+        check(still_running(ins, 2), "Power ended the program without asking")
+        with open(ins.debug_log, encoding="latin-1") as f:
+            check("power question" in f.read(), "no power question")
+        try:
+            ins.cmd("key 1")   # Power on the question: Ok
+            ins.cmd("run 1")
+        except (RuntimeError, OSError):
+            pass
+        rc = ins.wait_exit(timeout=30)
+        check(rc == 0, "Power on the question ended the program with status %d" % rc)
     return 0
 
 

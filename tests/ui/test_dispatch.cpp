@@ -14,6 +14,7 @@
 #include "runtime/kernel.h"
 #include "runtime/mailbox.h"
 #include "runtime/startup.h"
+#include "ui/actions.h"
 #include "ui/dispatch.h"
 #include "ui/display.h"
 #include "ui/gfx.h"
@@ -461,6 +462,82 @@ TEST_F(Dispatch, EveryKeyButBacklightRearmsTheBacklight)
         true);
     EXPECT_EQ(countdowns, (std::vector<int>{30, 30, 28, SV_BACKLIGHT_OFF}));
     EXPECT_EQ(actions.back(), ACT_BACKLIGHT_OFF);
+}
+
+// Boxes over the measurement display: a soft key the box offers closes it into its follow-up, a key it
+// does not offer and a page key on its one page are refused and leave it open.
+struct box_case {
+    const char* what;
+    int16_t follow_up;   // the question or warning opened as its key action does; -1: the overload box
+    std::vector<int16_t> keys;
+    int measurement, message_box, result;
+    bool refused;   // the last key showed the cross
+};
+const box_case box_cases[] = {
+    {"Power on the power question", UI_CMD_POWER_QUESTION_CLOSED, {KEY_POWER}, SV_MEASUREMENT_POWER_DOWN,
+     SV_MESSAGE_BOX_NONE, 1, false},
+    {"Cancel on the power question", UI_CMD_POWER_QUESTION_CLOSED, {KEY_RIGHT_SOFTKEY}, SV_MEASUREMENT_READY,
+     SV_MESSAGE_BOX_NONE, 0, false},
+    {"Ok on the start warning", UI_CMD_START_WARNING_CLOSED, {KEY_LEFT_SOFTKEY}, SV_MEASUREMENT_READY,
+     SV_MESSAGE_BOX_NONE, 1, false},
+    {"Down on the start warning", UI_CMD_START_WARNING_CLOSED, {KEY_DOWN}, SV_MEASUREMENT_WARNING_BOX,
+     SV_MESSAGE_BOX_OPEN, 0, true},
+    {"Cancel on the reset warning", UI_CMD_RESET_WARNING_CLOSED, {KEY_RIGHT_SOFTKEY}, SV_MEASUREMENT_READY,
+     SV_MESSAGE_BOX_NONE, 0, false},
+    {"Cancel on the overload box", -1, {KEY_RIGHT_SOFTKEY}, SV_MEASUREMENT_OVERLOAD_BOX, SV_MESSAGE_BOX_OPEN, 0,
+     true},
+    {"Ok on the overload box", -1, {KEY_UP, KEY_LEFT_SOFTKEY}, SV_MEASUREMENT_READY, SV_MESSAGE_BOX_NONE, 1,
+     false},
+};
+const box_case* current_box;
+struct box_outcome {
+    int measurement, message_box, result;
+    bool refused;
+    std::vector<int> actions;
+};
+box_outcome box_seen;
+
+TEST_F(Dispatch, BoxesOverTheDisplayCloseByTheSoftKeysTheyOffer)
+{
+    for (const box_case& c : box_cases) {
+        current_box = &c;
+        real_actions.insert({ACT_BOX_LEFT_SOFT, ACT_BOX_RIGHT_SOFT, ACT_BOX_DOWN, ACT_BOX_UP, ACT_AFTER_WARNING,
+                             ACT_SHOW_OVERLOAD_BOX});
+        run([] {
+            if (current_box->follow_up == -1) {
+                press(EV_SAMPLE_OVERRUN);
+            } else {
+                if (current_box->follow_up == UI_CMD_POWER_QUESTION_CLOSED)
+                    show_power_question(current_box->follow_up);
+                else
+                    show_reset_warning(current_box->follow_up);
+                post_command(UI_CMD_DISPLAY_WARNING);
+                press(KEY_WAKE);
+            }
+            actions.clear();
+            for (size_t i = 0; i + 1 < current_box->keys.size(); ++i) press(current_box->keys[i]);
+            watch_cross(current_box->keys.back());
+            box_seen = {var(SV_MEASUREMENT), var(SV_MESSAGE_BOX), box_result(), cross_on != 0, actions};
+        });
+        EXPECT_EQ(box_seen.measurement, c.measurement) << c.what;
+        EXPECT_EQ(box_seen.message_box, c.message_box) << c.what;
+        EXPECT_EQ(box_seen.refused, c.refused) << c.what;
+        if (!c.refused) {
+            EXPECT_EQ(box_seen.result, c.result) << c.what;
+        }
+    }
+}
+
+TEST(LoggingActions, PowerDownWithNoAutoStartDueBlanksTheDisplayAndSignalsTheShutdown)
+{
+    shutdown_sem = {};
+    gfx_open_viewport(0, 0, 127, 63);
+    frame_buffer[0] = 0xFF;
+    frame_buffer[FRAME_BYTES - 1] = 0x81;
+    kv5102_action_table[ACT_POWERDOWN_SCREEN]();
+    for (size_t i = 0; i < FRAME_BYTES; ++i) ASSERT_EQ(frame_buffer[i], 0) << i;
+    EXPECT_EQ(sync_count(&shutdown_sem), 1);
+    shutdown_sem = {};
 }
 
 TEST(LoggingActions, EachPostingActionPostsItsCommand)
