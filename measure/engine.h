@@ -107,6 +107,7 @@ struct engine_state {
     uint8_t prev_stopped;
     uint8_t totals_reset_once_done;
     uint8_t preset_stop_posted;
+    uint8_t task_started;            // the sample task runs: requests are taken at its boundaries
 };
 extern engine_state eng;
 

@@ -168,7 +168,9 @@ uint8_t measure_request(uint8_t request)
     if (request == MEAS_REQUEST_START_AFTER_LOG && setup_u8(current_setup_slot, SETUP_LOG_DESTINATION) == 0)
         wait_while_set(&log_file_open);
     *flag = 1;
-    wait_while_set(flag);
+    // Without a running sample task (a program part run on its own) nobody would take the request: it
+    // stays set for the first boundary and the caller goes on.
+    if (eng.task_started) wait_while_set(flag);
     return 1;
 }
 

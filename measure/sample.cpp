@@ -140,6 +140,7 @@ void sample_task()
     task_set_priority(0);
     timer_start_signal(&sample_timer, &sample_tick_sem, SAMPLE_PERIOD_TICKS);
     const measure_build& mb = measure_build_current();
+    eng.task_started = 1;
     for (;;) {
         sem_wait(&sample_tick_sem);
         for (int pass = 0; pass < 4; ++pass) {
