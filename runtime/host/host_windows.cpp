@@ -101,8 +101,11 @@ void draw_key(bool pressed)
     present(keypad_win, keypad_screen.data(), KEYPAD_WIDTH, KEYPAD_HEIGHT);
 }
 
+// Like every message box of the program, the text goes to stderr as well (these texts are ASCII).
 void show_box(SDL_Window* over, uint32_t flags, const char* caption, const char* text)
 {
+    std::fprintf(stderr, "%s: %s\n", caption, text);
+    std::fflush(stderr);
     SDL_ShowSimpleMessageBox(flags, caption, text, over);
 }
 

@@ -221,8 +221,10 @@ def main():
             f.write("[crtwinpos]\nCRTWINPOS_X=5000\nCRTWINPOS_Y=-3\nCRTWINWIDTH=256\nCRTWINHEIGHT=128\n"
                     "[HKWINPOS]\nhkwinpos_x = 40 ; a comment\nHKWINPOS_Y=900\n")
         sock2 = os.path.join(tmp, "control2")
-        prog = subprocess.Popen([program, "--clock", "step", "--windir", win2, "--drive", tmp, "--control", sock2],
-                                env=env, cwd=tmp, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        err_path = os.path.join(tmp, "stderr2.txt")
+        with open(err_path, "wb") as err_file:
+            prog = subprocess.Popen([program, "--clock", "step", "--windir", win2, "--drive", tmp, "--control", sock2,
+                                     "--debug-log", log], env=env, cwd=tmp, stdout=subprocess.DEVNULL, stderr=err_file)
         ctl = Control(sock2)
         _, dx, dy, dw, dh = window_geometry(env, "4471 Display")
         _, kx, ky, kw, kh = window_geometry(env, "4471 Hardkeys")
@@ -230,9 +232,30 @@ def main():
             fail(f"WIN.INI display window at {dx},{dy} size {dw} x {dh}")
         if (kx, ky) != (40, 768 - 474):
             fail(f"WIN.INI keypad window at {kx},{ky}")
-        ctl.cmd("quit")
-        prog.wait(timeout=20)
         print("WIN.INI placement")
+
+        # A right click between keys shows nothing and queues nothing; on a key it shows the short-cut
+        # help, whose text goes to stderr as with every message box. The box then holds the program
+        # until it is closed, so this comes last and the program is killed.
+        def stderr_text():
+            with open(err_path, "rb") as f:
+                return f.read().decode("utf-8", "replace")
+
+        start = len(log_lines())
+        xdo("mousemove", str(kx + 30), str(ky + 200), "click", "3")
+        time.sleep(0.3)
+        ctl.cmd("time")   # answered: no box holds the program
+        if "Short-cut key" in stderr_text():
+            fail("a right click between keys showed a short-cut help")
+        xdo("mousemove", str(kx + 100), str(ky + 93), "click", "3")
+        help_text = ("Short-cut key: The PC keyboard short-cut key for the <Calibrate>-key on the 4471-keyboard "
+                     "is <c> or <C>")
+        wait_for(lambda: help_text in stderr_text(), 5, "the short-cut help on stderr")
+        if log_lines()[start:]:
+            fail(f"right clicks queued {log_lines()[start:]}")
+        prog.kill()
+        prog.wait(timeout=20)
+        print("short-cut help")
     finally:
         if prog is not None and prog.poll() is None:
             prog.kill()
