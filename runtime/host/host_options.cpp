@@ -168,8 +168,9 @@ std::string host_windir_path(const char* name) { return options.windir + "/" + n
 
 std::string host_image_path(const char* name)
 {
+    // Only the IMAGE folder is made: the drive itself must exist, as on the PC.
     std::string dir = (options.drive.empty() ? std::string(".") : options.drive) + "/IMAGE";
-    make_dirs(dir);
+    mkdir(dir.c_str(), 0700);
     return dir + "/" + name;
 }
 
