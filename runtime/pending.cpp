@@ -7,8 +7,6 @@
 
 void fs_progress_screen(uint8_t) {}
 
-void icon_battery(int8_t, uint8_t) {}
-void bargraph_update(uint8_t, int16_t) {}
 void dispparam_refresh_page() {}
 void syssettings_init() {}
 

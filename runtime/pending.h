@@ -12,8 +12,6 @@
 void fs_progress_screen(uint8_t phase);
 
 // Display, drawing and system window
-void icon_battery(int8_t level, uint8_t mode);
-void bargraph_update(uint8_t bar, int16_t value);
 void dispparam_refresh_page();
 void syssettings_init();
 

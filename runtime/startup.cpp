@@ -7,8 +7,10 @@
 #include "measure/measure.h"
 #include "measure/sample.h"
 #include "measure/setup.h"
+#include "ui/bargraph.h"
 #include "ui/display.h"
 #include "ui/gfx.h"
+#include "ui/syswin.h"
 
 sync_object display_values_sem;
 sync_object battery_icon_sem;
@@ -79,7 +81,7 @@ void battery_icon_task()
     for (;;) {
         sem_wait(&battery_icon_sem);
         battery = static_cast<int8_t>((battery + 5) % 6);
-        icon_battery(battery, 0);
+        icon_battery(battery);
     }
 }
 
@@ -88,7 +90,7 @@ void bargraph_task()
     timer_start_signal(&bargraph_timer, &bargraph_sem, 20);
     for (;;) {
         sem_wait(&bargraph_sem);
-        bargraph_update(0, static_cast<int16_t>(bargraph_input_level() / 10));
+        bargraph_update(main_bargraph, static_cast<int8_t>(bargraph_input_level() / 10), 0);
         gfx_release();
         gfx_hold();
     }

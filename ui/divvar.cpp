@@ -1,0 +1,3 @@
+#include "ui/divvar.h"
+
+div_var_record DivVar;
