@@ -21,11 +21,18 @@ def fail(msg):
     sys.exit(1)
 
 
-def free_display():
-    for n in range(120, 220):
-        if not os.path.exists(f"/tmp/.X{n}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{n}"):
-            return n
-    fail("no free X display number")
+def start_xvfb():
+    """Starts Xvfb on a display number it picks itself (so parallel runs never collide)."""
+    rfd, wfd = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(wfd,))
+    os.close(wfd)
+    with os.fdopen(rfd) as r:
+        number = r.readline().strip()
+    if not number.isdigit():
+        xvfb.kill()
+        fail("Xvfb did not start")
+    return xvfb, int(number)
 
 
 def wait_for(pred, timeout, what):
@@ -109,9 +116,7 @@ def main():
             fail(f"{tool} is missing: run tools/setup.sh")
     program = os.path.join(args.bindir, "KV5102")
     tmp = tempfile.mkdtemp(prefix="t4471_windows_")
-    n = free_display()
-    xvfb = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    xvfb, n = start_xvfb()
     prog = None
     try:
         wait_for(lambda: os.path.exists(f"/tmp/.X11-unix/X{n}"), 10, "Xvfb")
