@@ -16,5 +16,5 @@ struct div_var_record {
     uint16_t running;         // 1 while a measurement runs
 };
 
-// All zero at load.
+// Last page 1 and page 0 from load on, as start-up sets them; the rest zero.
 extern div_var_record DivVar;
