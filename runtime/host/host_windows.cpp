@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/host/host.h"
+#include "runtime/host/host_text.h"
 #include "runtime/host/host_ini.h"
 #include "runtime/host/host_internal.h"
 #include "runtime/host/keypad_picture.h"
@@ -156,13 +157,7 @@ void key_down(const SDL_Keysym& k)
 // cp1252 code.
 void character(uint32_t cp)
 {
-    static const uint16_t cp1252_high[32] = {0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-                                             0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-                                             0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
-    int code = -1;
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) code = static_cast<int>(cp);
-    for (int i = 0; i < 32 && code < 0; ++i)
-        if (cp1252_high[i] != 0 && cp1252_high[i] == cp) code = 0x80 + i;
+    int code = host_unicode_to_cp1252(cp);
     if (code < 0) return;
     switch (code) {
     case 'c': case 'C': host_push_key(2); break;
@@ -275,27 +270,6 @@ SDL_Surface* icon_surface()
                                               SDL_PIXELFORMAT_RGB888);
 }
 
-std::string to_utf8(const char* cp1252)
-{
-    static const uint16_t high[32] = {0x20AC, 0x81, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-                                      0x2039, 0x0152, 0x8D, 0x017D, 0x8F, 0x90, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-                                      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D, 0x017E, 0x0178};
-    std::string out;
-    for (const auto* p = reinterpret_cast<const unsigned char*>(cp1252); *p != 0; ++p) {
-        uint32_t cp = *p >= 0x80 && *p < 0xA0 ? high[*p - 0x80] : *p;
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -420,5 +394,5 @@ void host_windows_close()
 bool host_windows_message_box(const char* caption, const char* text)
 {
     if (display_win == nullptr) return false;
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, to_utf8(caption).c_str(), to_utf8(text).c_str(), display_win) == 0;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, host_cp1252_to_utf8(caption).c_str(), host_cp1252_to_utf8(text).c_str(), display_win) == 0;
 }
