@@ -131,9 +131,9 @@ const char* const text_builtin[TEXT_COUNT][TEXT_LANGUAGES] = {
     /*   7 */ {"Stat. Distribution", "Distrib. stat.", "Stat. Verteilung", "Distrib. stat.", "Distrib. estad."},
     /*   8 */ {"Start Date", "Date d\xE9" "but", "Startdatum", "Data iniz.", "F. inicio"},
     /*   9 */ {"Time Left", "Tps rest.", "Restzeit", "Rimanente", "T. rest."},
-    /*  10 */ {"Log No.", "N\xB0 enr.", "Log Nr.", "N. log", "N\xB0 reg."},
+    /*  10 */ {"Log No.", "N\xB0 enr.", "Log Nr.", "N. log", "N\xBA reg."},
     /*  11 */ {"-None-", "-Rien-", "-Kein-", "-Nullo-", "-Nada-"},
-    /*  12 */ {"Scan No.", "N\xB0 scan", "Scan Nr.", "N. scan", "N\xB0 barr."},
+    /*  12 */ {"Scan No.", "N\xB0 scan", "Scan Nr.", "N. scan", "N\xBA barr."},
     // PleaseWait
     /*  13 */ {"Please Wait...", "Patience, svp...", "Bitte warten...", "Attendere...", "Por favor, espere..."},
     // OverRange
@@ -200,11 +200,11 @@ const char* const text_builtin[TEXT_COUNT][TEXT_LANGUAGES] = {
     /*  66 */ {"Modem", "Modem", "Modem", "Modem", "M\xF3" "dem"},
     // DisplayGroup
     /*  67 */ {"Display", "\xC9" "cran", "Anzeige", "Display", "Visor"},
-    /*  68 */ {"Contrast Setting:", "R\xE9glage contraste", "Kontrasteinst.:", "Regol. contrasto:", "Ajuste contraste:"},
+    /*  68 */ {"Contrast Setting:", "R\xE9gl. contraste:", "Kontrasteinst.:", "Regol. contrasto:", "Ajuste contraste:"},
     // AboutGroup
     /*  69 */ {"About", "Info", "Info", "Info", "Info"},
-    /*  70 */ {"Serial no:", "N\xB0 s\xE9rie:", "Ser.-Nr.:", "N. serie:", "N\xB0 serie:"},
-    /*  71 */ {"Mic. Ser. no:", "N\xB0 micro:", "Mikr.-Nr.:", "N. microf.:", "N\xB0 micr\xF3" "fono:"},
+    /*  70 */ {"Serial no:", "N\xB0 s\xE9rie:", "Ser.-Nr.:", "N. serie:", "N\xBA serie:"},
+    /*  71 */ {"Mic. Ser. no:", "N\xB0 micro:", "Mikr.-Nr.:", "N. microf.:", "N\xBA micr\xF3" "fono:"},
     /*  72 */ {"Filter set:", "Filtres:", "Filtersatz:", "Set filtri:", "Filtros:"},
     // FiltersetGroup
     /*  73 */ {"No", "Non", "Nein", "No", "No"},
@@ -406,15 +406,15 @@ const char* const text_builtin[TEXT_COUNT][TEXT_LANGUAGES] = {
     // CorrApplGroup
     /* 233 */ {"Correction Filters", "Filtres de corr.", "Korrekturfilter", "Filtri di corr.", "Filtros de corr."},
     /* 234 */ {"Sound", "Son", "Feld", "Suono", "Campo"},
-    /* 235 */ {" Incidence:", " incidence:", " Einfall:", " Incidenza:", " incidenc.:"},
+    /* 235 */ {" Incidence:", " incident:", " Einfall:", " incidente:", " incidente:"},
     /* 236 */ {"Windscreen", "Correction", "Windschirm", "Correzione", "Correcci\xF3n"},
-    /* 237 */ {" Correction:", " \xE9" "cran vent:", " korrektur:", " antivento:", " antiviento:"},
+    /* 237 */ {" Correction:", " \xE9" "cran vent:", " Korrektur:", " antivento:", " antiviento:"},
     // OccHealthGroup
     /* 238 */ {"Occ. Health", "Hyg. travail", "Arbeitsschutz", "Igiene lav.", "Salud labor."},
     /* 239 */ {"Exposure Time:", "Dur\xE9" "e expos.:", "Exp.-Dauer:", "Tempo espos.:", "T. exposici\xF3n:"},
     /* 240 */ {"Criterion Lev.:", "Niv. crit\xE8re:", "Kriteriumspeg.:", "Liv. criterio:", "Nivel criterio:"},
     /* 241 */ {"Threshold Lev.:", "Niv. seuil:", "Schwellpegel:", "Liv. soglia:", "Nivel umbral:"},
-    /* 242 */ {"2nd Exch. Rate:", "2e taux \xE9" "ch.:", "2. Halb.-Par.:", "2\xB0 fatt. scam.:", "2\xAA tasa int.:"},
+    /* 242 */ {"2nd Exch. Rate:", "2e taux \xE9" "ch.:", "2. Halb.-Par.:", "2\xBA fatt. scam.:", "2\xAA tasa int.:"},
     // IOSetupGroup
     /* 243 */ {"Input/Output", "Entr\xE9" "e/Sortie", "Ein-/Ausgang", "Ingr./Uscita", "Entrada/Salida"},
     /* 244 */ {"Aux 1:", "Aux 1:", "Aux 1:", "Aux 1:", "Aux 1:"},
@@ -433,11 +433,11 @@ const char* const text_builtin[TEXT_COUNT][TEXT_LANGUAGES] = {
     /* 254 */ {"Trigger Output", "Sortie trigger", "Trigger-Ausg.", "Uscita trigger", "Salida disparo"},
     // StoreGroup
     /* 255 */ {"Save Setup", "Sauver config.", "Setup speich.", "Salva setup", "Guardar conf."},
-    /* 256 */ {"Save in no.:", "Sauver n\xB0:", "Speich. Nr.:", "Salva n.:", "Guardar n\xB0:"},
+    /* 256 */ {"Save in no.:", "Sauver n\xB0:", "Speich. Nr.:", "Salva n.:", "Guardar n\xBA:"},
     // RecallGroup
     /* 257 */ {"Recall Setup", "Rappel config.", "Setup abrufen", "Richiama setup", "Recup. conf."},
     /* 258 */ {"Recall from", "Rappel du", "Abrufen von", "Richiama", "Recuperar"},
-    /* 259 */ {"no.:", "n\xB0:", "Nr.:", "n.:", "n\xB0:"},
+    /* 259 */ {"no.:", "n\xB0:", "Nr.:", "n.:", "n\xBA:"},
     /* 260 */ {"Date:", "Date:", "Datum:", "Data:", "Fecha:"},
     // StrRecGroup
     /* 261 */ {"Default", "D\xE9" "faut", "Vorgabe", "Default", "Defecto"},
@@ -446,11 +446,11 @@ const char* const text_builtin[TEXT_COUNT][TEXT_LANGUAGES] = {
     /* 264 */ {"3", "3", "3", "3", "3"},
     /* 265 */ {"4", "4", "4", "4", "4"},
     // AutoStartGroup
-    /* 266 */ {"Auto Start no.:", "D\xE9part auto n\xB0:", "Autostart Nr.:", "Avvio auto n.:", "Inicio auto n\xB0:"},
+    /* 266 */ {"Auto Start no.:", "D\xE9part auto n\xB0:", "Autostart Nr.:", "Avvio auto n.:", "Inicio auto n\xBA:"},
     /* 267 */ {"Application:", "Application:", "Anwendung:", "Applicaz.:", "Aplicaci\xF3n:"},
     /* 268 */ {"Date:", "Date:", "Datum:", "Data:", "Fecha:"},
     /* 269 */ {"Time:", "Heure:", "Zeit:", "Ora:", "Hora:"},
-    /* 270 */ {"Use Setup no.:", "Config. n\xB0:", "Setup Nr.:", "Usa setup n.:", "Usar conf. n\xB0:"},
+    /* 270 */ {"Use Setup no.:", "Config. n\xB0:", "Setup Nr.:", "Usa setup n.:", "Usar conf. n\xBA:"},
     // AutoStartOwner
     /* 271 */ {"None", "Aucun", "Keine", "Nessuno", "Ninguno"},
     // AutoStartActivated
@@ -484,7 +484,7 @@ const char* const text_builtin[TEXT_COUNT][TEXT_LANGUAGES] = {
     // MeasControlSetupGroup
     /* 293 */ {"Meas. Control", "Contr\xF4le mes.", "Messsteuerung", "Controllo mis.", "Control med."},
     /* 294 */ {"Sequence:", "S\xE9quence:", "Sequenz:", "Sequenza:", "Secuenc.:"},
-    /* 295 */ {"No. of Meas.:", "Nb. de mes.:", "Anz. Mess.:", "N. misure:", "N\xB0 medic.:"},
+    /* 295 */ {"No. of Meas.:", "Nb. de mes.:", "Anz. Mess.:", "N. misure:", "N\xBA medic.:"},
     /* 296 */ {"Preset Time:", "Dur\xE9" "e pr\xE9" "d.:", "Vorgabezeit:", "T. preimp.:", "T. prefij.:"},
     /* 297 */ {"Meas. Time:", "Dur\xE9" "e mes.:", "Messdauer:", "Tempo mis.:", "T. medic.:"},
     // MeasControlGroup
@@ -648,7 +648,7 @@ const char* const text_builtin[TEXT_COUNT][TEXT_LANGUAGES] = {
     /* 424 */ {"Wait for power off", "Attendre l'arr\xEAt", "Warten auf Aus", "Attendere spegnim.", "Espere al apagado"},
     // MeasCtrlSetupGroup
     /* 425 */ {"Meas. Control", "Contr\xF4le mes.", "Messsteuerung", "Meas. Control", "Control med."},
-    /* 426 */ {"No. of Scans:", "Nb. de scans:", "Anz. Scans:", "No. of Scans:", "N\xB0 barridos:"},
+    /* 426 */ {"No. of Scans:", "Nb. de scans:", "Anz. Scans:", "No. of Scans:", "N\xBA barridos:"},
     /* 427 */ {"Dwell Time:", "Dur\xE9" "e pal.:", "Verweilz.:", "Dwell Time:", "T. perman.:"},
     /* 428 */ {"Tolerance:", "Tol\xE9rance:", "Toleranz:", "Tolerance:", "Toleranc.:"},
     /* 429 */ {"Time:", "Dur\xE9" "e:", "Zeit:", "Time:", "Tiempo:"},

@@ -3,6 +3,7 @@
 //   textgroup NAME|TEXT... print those groups (TEXT: any text number of the group)
 //   textgroup --all        print every group
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>

@@ -286,14 +286,53 @@ TEST(TextTable, TranslationsFitWhereTheEnglishStands)
 
 TEST(TextTable, EveryTextIsPrintableCp1252)
 {
-    // Control characters would draw as solid blocks; 0x81, 0x8D, 0x8F, 0x90 and 0x9D are unassigned.
+    // Control characters would draw as solid blocks; the fonts draw triangles and bars at 0x80, 0x81,
+    // 0x8D..0x90, 0x9D, 0x9E and 0xA0 (code points the texts never need), so none of them is a letter.
+    const std::set<unsigned> symbols = {0x7F, 0x80, 0x81, 0x8D, 0x8E, 0x8F, 0x90, 0x9D, 0x9E, 0xA0};
     for (int t = 0; t < TEXT_COUNT; ++t)
         for (int l = 0; l < TEXT_LANGUAGES; ++l)
             for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text_builtin[t][l]); *p; ++p) {
                 EXPECT_GE(*p, 0x20) << t << " " << l;
-                EXPECT_TRUE(*p != 0x7F && *p != 0x81 && *p != 0x8D && *p != 0x8F && *p != 0x90 && *p != 0x9D)
-                    << t << " " << l;
+                EXPECT_EQ(symbols.count(*p), 0u) << t << " " << l << " byte " << unsigned(*p);
             }
+}
+
+TEST(TextTable, LabelsKeepTheirColonAndQuestionsTheirMark)
+{
+    // A label is followed by its value and a question by its soft keys, in every language.
+    for (int t = 0; t < TEXT_COUNT; ++t) {
+        const std::string english = text_builtin[t][0];
+        if (english.empty()) continue;
+        const char last = english.back();
+        if (last != ':' && last != '?') continue;
+        for (int l = 1; l < TEXT_LANGUAGES; ++l) {
+            const std::string s = text_builtin[t][l];
+            if (s.empty()) continue;   // a message split over fewer lines
+            EXPECT_EQ(s.back(), last) << t << " " << LANG_NAMES[l] << " \"" << s << "\"";
+        }
+    }
+}
+
+TEST(TextTable, GermanLabelsStartWithACapital)
+{
+    // Each label stands on a row of its own, the second half of a split one too ("Windschirm" over
+    // " Korrektur:"), and German labels are nouns.
+    for (int t = 0; t < TEXT_COUNT; ++t) {
+        const std::string s = text_builtin[t][LANG_GERMAN];
+        const size_t first = s.find_first_not_of(" -");
+        if (s.empty() || s.back() != ':' || first == std::string::npos) continue;
+        const char c = s[first];
+        EXPECT_FALSE(c >= 'a' && c <= 'z') << t << " \"" << s << "\"";
+    }
+}
+
+TEST(TextTable, NumberAbbreviationsUseTheOrdinalSign)
+{
+    // Spanish "n.\xBA" and Italian "2\xBA" take the ordinal indicator; the degree sign is no letter there
+    // (French "n\xB0" keeps it, as French writes it).
+    for (int t = 0; t < TEXT_COUNT; ++t)
+        for (int l : {LANG_ITALIAN, LANG_SPANISH})
+            EXPECT_EQ(std::strchr(text_builtin[t][l], '\xB0'), nullptr) << t << " " << LANG_NAMES[l];
 }
 
 class GetText : public ::testing::Test {
