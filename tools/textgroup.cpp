@@ -2,48 +2,22 @@
 //   textgroup              list the groups with base and count
 //   textgroup NAME|TEXT... print those groups (TEXT: any text number of the group)
 //   textgroup --all        print every group
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "runtime/host/host_text.h"
 #include "runtime/texts.h"
 
 namespace {
-// Code points of cp1252 0x80..0x9F (0 where the code page leaves a byte unassigned).
-constexpr unsigned short CP1252_HIGH[32] = {
-    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E,
-    0x0178};
-
-// The text as UTF-8; unassigned bytes become U+FFFD.
-std::string to_utf8(const char* text);
 // Prints one group as a table: text number, then the five languages padded to the widest column.
 void print_group(int index);
 void list_groups();
 }  // namespace
 
 namespace {
-std::string to_utf8(const char* text)
-{
-    std::string out;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
-        unsigned cp = *p;
-        if (cp >= 0x80 && cp < 0xA0) cp = CP1252_HIGH[cp - 0x80] ? CP1252_HIGH[cp - 0x80] : 0xFFFD;
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-    return out;
-}
 
 void print_group(int index)
 {
@@ -67,7 +41,7 @@ void print_group(int index)
         for (int l = 0; l < TEXT_LANGUAGES; ++l) {
             const char* s = text_lookup(text, l);
             // Quoted, so that leading and trailing blanks show; padded by characters, not bytes.
-            std::string cell = "\"" + to_utf8(s) + "\"";
+            std::string cell = "\"" + host_cp1252_to_utf8(s) + "\"";
             cell.append(widths[l] - (std::strlen(s) + 2), ' ');
             std::printf(" %s", cell.c_str());
         }
