@@ -52,7 +52,7 @@ bool parse_start_time(const char* s, host_options& o)
     if (std::sscanf(s, "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &se, &extra) != 6) return false;
     if (std::strlen(s) != 19) return false;
     static const int mdays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (y < 1970 || y > 2099 || mo < 1 || mo > 12 || d < 1 || d > mdays[mo - 1] || h > 23 || mi > 59 || se > 59)
+    if (y < 1998 || y > 2099 || mo < 1 || mo > 12 || d < 1 || d > mdays[mo - 1] || h > 23 || mi > 59 || se > 59)
         return false;
     bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
     if (mo == 2 && d == 29 && !leap) return false;
@@ -128,7 +128,7 @@ int host_parse_options(int argc, char** argv, host_options& o)
                 else if (v == "step") o.clock = host_clock_mode::step;
                 else return bad("--clock takes real, fast or step, not '%s'", v.c_str());
             } else if (!parse_start_time(v.c_str(), o)) {
-                return bad("--start-time takes YYYY-MM-DDTHH:MM:SS (1970..2099), not '%s'", v.c_str());
+                return bad("--start-time takes YYYY-MM-DDTHH:MM:SS (1998..2099, the instrument's dates), not '%s'", v.c_str());
             }
         } else {
             return bad("unknown option '%s'", argv[i]);

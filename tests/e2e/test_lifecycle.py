@@ -62,7 +62,8 @@ def real_clock_quit(bindir):
 
 
 def bad_options(bindir):
-    for args in (["--bogus"], ["--clock", "slow"], ["--start-time", "2026-02-30T00:00:00"], ["--windir"]):
+    for args in (["--bogus"], ["--clock", "slow"], ["--start-time", "2026-02-30T00:00:00"],
+                 ["--start-time", "1997-12-31T23:59:59"], ["--windir"]):
         r = subprocess.run([os.path.join(bindir, "KV5102")] + args, capture_output=True, text=True, timeout=10)
         check(r.returncode == 2, "%r: status %d" % (args, r.returncode))
         check("usage: KV5102" in r.stderr, "%r: no usage in %r" % (args, r.stderr))
