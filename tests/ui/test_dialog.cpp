@@ -130,7 +130,7 @@ TEST_F(Dialog, AddEntryFillsTheFirstFreeRow)
         {"Baud Rate:", "9600", "Baud Rate:", true, "9600"},
         {"Date:", nullptr, "Date:", false, ""},
         {"Empty:", "", "Empty:", false, ""},
-        {"A label of twenty-three", "A value of twenty-two", "A label of twenty-t", true, "A value of twenty-t"},
+        {"A label of twenty-three", "Twenty characters ok", "A label of twenty-t", true, "Twenty characters o"},
     };
     for (int i = 0; i < 4; ++i) dialog_add_entry(cases[i].label, cases[i].value);
     for (int i = 0; i < 4; ++i) {
@@ -270,6 +270,21 @@ TEST_F(Dialog, FormWithoutFieldsIgnoresTheCursorKeys)
     EXPECT_EQ(dialog.cursor, 0);
 }
 
+// A cursor left beyond the fields (a form that lost rows) must neither hang nor land on a field that
+// cannot take it.
+TEST_F(Dialog, CursorBeyondTheFieldsFindsASelectableFieldOrStays)
+{
+    three_pairs();
+    dialog_draw(0);
+    dialog.cursor = 9;
+    dialog_next_field();   // (9 + 1) mod 6 = 4 is shown only; 5 takes it
+    EXPECT_EQ(dialog.cursor, 5);
+    for (dialog_entry& e : dialog.entries) e.fields[1].toggle_mode = Toggle_Show;
+    dialog.cursor = 9;
+    dialog_prev_field();
+    EXPECT_EQ(dialog.cursor, 9);
+}
+
 TEST_F(Dialog, HiddenRowDrawsNothingButKeepsItsIndices)
 {
     dialog_copy_text(dialog.title, "Recall Setup");
@@ -316,6 +331,15 @@ TEST_F(Dialog, CursorEnabledOnlyOnSelectableFieldsOfShownRows)
         dialog.cursor = c;
         EXPECT_EQ(dialog_cursor_enabled(), expected[c]) << "cursor " << int(c);
     }
+    // A freed row counts no fields, in the drawing as in the test: the row below takes its indices.
+    dialog.entries[1].state = ENTRY_FREE;
+    dialog.entries[2].state = ENTRY_SHOWN;
+    dialog_draw(0);
+    EXPECT_EQ(dialog.field_count, 4);
+    dialog.cursor = 3;
+    EXPECT_EQ(dialog_cursor_enabled(), 1);
+    dialog.cursor = 2;
+    EXPECT_EQ(dialog_cursor_enabled(), 0);
 }
 
 TEST_F(Dialog, CursorOnAShownOnlyFieldIsAnAssertionFailure)
