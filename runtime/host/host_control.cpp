@@ -84,7 +84,8 @@ bool execute(size_t who, const std::string& line)
     std::string cmd = line, arg;
     if (auto sp = line.find(' '); sp != std::string::npos) {
         cmd = line.substr(0, sp);
-        arg = line.substr(line.find_first_not_of(' ', sp) == std::string::npos ? line.size() : line.find_first_not_of(' ', sp));
+        auto start = line.find_first_not_of(' ', sp);
+        arg = start == std::string::npos ? std::string() : line.substr(start);
     }
     static const uint8_t blank[1024] = {};
     if (cmd == "key") {
