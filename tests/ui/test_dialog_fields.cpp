@@ -64,6 +64,7 @@ protected:
         static bool enabled;
         if (!enabled) display_enable();
         enabled = true;
+        clear_screen();
         // A field screen draws its title first; text at the cursor then keeps the baseline it is given.
         gfx_set_align(ALIGN_LEFT, ALIGN_BOTTOM);
         gfx_draw_text(0, 21, "Title", 0);
