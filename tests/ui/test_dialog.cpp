@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "runtime/apptable.h"
 #include "runtime/build.h"
 #include "runtime/host/host.h"
+#include "runtime/texts.h"
 #include "ui/dialog.h"
 #include "ui/display.h"
 #include "ui/divvar.h"
@@ -348,6 +350,39 @@ TEST_F(Dialog, CursorOnAShownOnlyFieldIsAnAssertionFailure)
     dialog.cursor = 2;
     EXPECT_EXIT(dialog_draw(0), ::testing::ExitedWithCode(3),
                 "Assertion failed: Toggle_Enable == toggle_field->toggle_mode, file DIALOG, line 158");
+}
+
+// Setup screens show their Ok and Cancel keys first: the form leaves the soft-key bar alone and the
+// battery icon moves to the cell under it.
+TEST_F(Dialog, ShowKeepsTheSoftKeyBarAndPutsTheBatteryUnderIt)
+{
+    app_table_init();
+    for (app_slot& s : app_table) s.language = LANG_ENGLISH;
+    softkeys_show(3, 4);
+    const std::vector<uint8_t> bar(frame_buffer, frame_buffer + 10 * FRAME_STRIDE);
+    dialog_copy_text(dialog.title, "General");
+    dialog_add_entry("Range:", "30-110");
+    DivVar.battery_level = 5;
+    dialog_show();
+    EXPECT_EQ(std::memcmp(bar.data(), frame_buffer, bar.size()), 0);
+    model m;
+    m.left_text(21, "General");
+    m.left_text(row_y(0), "Range:");
+    m.value(row_y(0), "30-110", true);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 128; ++x) m.px[y][x] = bar[16 * y + x / 8] >> (7 - x % 8) & 1;
+    // Cell 5 (x 118..127, y 10..19) holds the icon; everything else is the form.
+    bool battery = false;
+    for (int y = 10; y < 20; ++y)
+        for (int x = 118; x < 128; ++x) {
+            battery = battery || pixel(x, y);
+            m.px[y][x] = pixel(x, y);
+        }
+    EXPECT_TRUE(battery);
+    EXPECT_TRUE(frame_is(m));
+    EXPECT_EQ(DivVar.battery_level, 5);
+    EXPECT_EQ(std::memcmp(host_last_frame(), frame_buffer, FRAME_BYTES), 0);
+    softkeys_hide();
 }
 
 // A form as a system screen builds it: Left and Right step the cursor field's index with wrap-around,
