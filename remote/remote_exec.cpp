@@ -9,6 +9,7 @@
 #include "remote/serial_link.h"
 #include "runtime/build.h"
 #include "runtime/mailbox.h"
+#include "ui/syssettings.h"
 
 namespace {
 
@@ -25,11 +26,6 @@ constexpr bool texts_have_length()
     return true;
 }
 static_assert(texts_have_length());
-
-// The serial settings used until the system settings are loaded from their file: 38400 baud, hardware
-// handshake.
-constexpr uint8_t DEFAULT_SERIAL_BAUD = 3;
-constexpr uint8_t DEFAULT_SERIAL_HANDSHAKE = 1;
 
 uint16_t error_code;                      // 0 = no error stored
 char error_context[REMOTE_ERROR_CONTEXT]; // blank-filled
@@ -146,7 +142,7 @@ void remote_execute(uint8_t code, remote_token_list* cmd)
 
 void remote_executor_start()
 {
-    serial_reopen(DEFAULT_SERIAL_BAUD, DEFAULT_SERIAL_HANDSHAKE);
+    serial_reopen(sys_settings.serial_baud, sys_settings.serial_handshake);
     reply_set_header_mode(HEADER_LONG);
     remote_error_clear();
 }

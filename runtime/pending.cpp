@@ -8,7 +8,6 @@
 void fs_progress_screen(uint8_t) {}
 
 void dispparam_refresh_page() {}
-void syssettings_init() {}
 
 uint8_t log_record_flags;
 uint8_t log_file_open;

@@ -13,7 +13,6 @@ void fs_progress_screen(uint8_t phase);
 
 // Display, drawing and system window
 void dispparam_refresh_page();
-void syssettings_init();
 
 // Measurement and data (setup_startup_load, measure_request, meas_stopped, datafile_scan:
 // measure/setup.h, measure/measure.h, measure/datafile.h)

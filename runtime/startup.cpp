@@ -10,6 +10,7 @@
 #include "ui/bargraph.h"
 #include "ui/display.h"
 #include "ui/gfx.h"
+#include "ui/syssettings.h"
 #include "ui/syswin.h"
 
 sync_object display_values_sem;
