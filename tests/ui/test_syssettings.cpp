@@ -190,40 +190,38 @@ TEST_F(SysSettings, MissingDamagedOrInvalidFilesAreReplacedByTheDefaults)
     const std::string good = file_of({4, 4, 2, 4, 1});
     const struct {
         const char* what;
-        std::string bytes;   // empty: no file
+        bool present;
+        std::string bytes;
     } cases[] = {
-        {"missing", ""},
-        {"empty", std::string("\0", 0)},
-        {"identity only", identity},
-        {"cut in the data", good.substr(0, 48)},
-        {"no closing line feed", good.substr(0, 50)},
-        {"another instrument", "KT4472,KV5102,1,0,2\n" + good.substr(20)},
-        {"unknown tag", identity + framed("SysSet", "5", std::string(5, '\x01'))},
-        {"unparsable length", identity + record(std::string("\x02\x03\x01\x01\x00", 5), "x")},
+        {"missing", false, ""},
+        {"empty", true, ""},
+        {"identity only", true, identity},
+        {"cut in the data", true, good.substr(0, 48)},
+        {"no closing line feed", true, good.substr(0, 50)},
+        {"another instrument", true, "KT4472,KV5102,1,0,2\n" + good.substr(20)},
+        {"unknown tag", true, identity + framed("SysSet", "5", std::string(5, '\x01'))},
+        {"unparsable length", true, identity + record(std::string("\x02\x03\x01\x01\x00", 5), "x")},
         // Records the single-record reader also takes, each longer than the settings: never read in.
-        {"setup record", identity + framed("ApplVar", "188", std::string(188, '\x01'))},
-        {"calibration record", identity + framed("cSetup", "26", std::string(26, '\x01'))},
-        {"history record", identity + framed("CalHist", "200", std::string(200, '\x01'))},
-        {"serial handshake 0", file_of({2, 3, 0, 1, 0})},
-        {"serial handshake 3", file_of({2, 3, 3, 1, 0})},
-        {"contrast 5", file_of({5, 3, 1, 1, 0})},
-        {"serial baud 5", file_of({2, 5, 1, 1, 0})},
-        {"printer baud 255", file_of({2, 3, 1, 255, 0})},
-        {"printer handshake 2", file_of({2, 3, 1, 1, 2})},
+        {"setup record", true, identity + framed("ApplVar", "188", std::string(188, '\x01'))},
+        {"calibration record", true, identity + framed("cSetup", "26", std::string(26, '\x01'))},
+        {"history record", true, identity + framed("CalHist", "200", std::string(200, '\x01'))},
+        {"serial handshake 0", true, file_of({2, 3, 0, 1, 0})},
+        {"serial handshake 3", true, file_of({2, 3, 3, 1, 0})},
+        {"contrast 5", true, file_of({5, 3, 1, 1, 0})},
+        {"serial baud 5", true, file_of({2, 5, 1, 1, 0})},
+        {"printer baud 255", true, file_of({2, 3, 1, 255, 0})},
+        {"printer handshake 2", true, file_of({2, 3, 1, 1, 2})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.bytes.empty() && std::string(c.what) == "missing")
-            remove_file();
-        else
+        if (c.present)
             put(c.bytes);
+        else
+            remove_file();
         remount();
-        sys_settings = SYSSETTINGS_DEFAULTS;
+        sys_settings = {};
         for (app_slot& s : app_table) s.language = 2;
         EXPECT_EQ(syssettings_read(), -1);
-        syssettings_defaults();
-        for (app_slot& s : app_table) s.language = 2;
-        sys_settings = {};
         syssettings_init();
         EXPECT_TRUE(same(sys_settings, SYSSETTINGS_DEFAULTS));
         EXPECT_EQ(slurp(), file_of(SYSSETTINGS_DEFAULTS));
