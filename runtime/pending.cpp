@@ -7,8 +7,6 @@
 
 void fs_progress_screen(uint8_t) {}
 
-void dispparam_refresh_page() {}
-
 uint8_t log_record_flags;
 uint8_t log_file_open;
 uint8_t log_setup_live[25];

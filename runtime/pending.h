@@ -11,9 +11,6 @@
 #include "runtime/fs.h"
 void fs_progress_screen(uint8_t phase);
 
-// Display, drawing and system window
-void dispparam_refresh_page();
-
 // Measurement and data (setup_startup_load, measure_request, meas_stopped, datafile_scan:
 // measure/setup.h, measure/measure.h, measure/datafile.h)
 #include "measure/datafile.h"

@@ -8,6 +8,7 @@
 #include "measure/sample.h"
 #include "measure/setup.h"
 #include "ui/bargraph.h"
+#include "ui/dispparam.h"
 #include "ui/display.h"
 #include "ui/gfx.h"
 #include "ui/syssettings.h"

@@ -4,16 +4,15 @@
 
 #include "measure/setup.h"
 #include "runtime/apptable.h"
+#include "ui/divvar.h"
 #include "ui/stepping.h"
 
 std::array<param_avail_entry, PARAM_COUNT> param_availability;
 std::array<param_descriptor, DISPPARAM_LINES> dispparam_table;
 std::array<param_descriptor, DISPPARAM_LINES> dispparam_backup;
 uint32_t logparam_selection_mask = 0xFFFFFFFFu;
-uint8_t dispparam_page = 0;
-uint8_t dispparam_recalled = 0;
-uint8_t dispparam_offer_freq_w = 0;
-uint8_t dispparam_offer_time_w = 0;
+uint8_t& dispparam_page = DivVar.page;
+uint8_t& dispparam_recalled = DivVar.recalled;
 
 // Names (symbol and subscript empty here) are drawn from the text table by id.
 const std::array<param_info, PARAM_COUNT> param_table = {{
@@ -251,8 +250,8 @@ void dispparam_update(uint8_t line, int8_t param_step, int8_t freq_step, int8_t 
     }
     apply_weightings(d, s);
 
-    dispparam_offer_freq_w = (flags & 0x40) && (flags & 0x10);
-    dispparam_offer_time_w = (flags & 0x20) || (dispparam_page == 0 && (usage & (0x10 << (5 * (det - 1)))));
+    DivVar.freq_w_choice = (flags & 0x40) && (flags & 0x10) ? 1 : 0;
+    DivVar.time_w_choice = (flags & 0x20) || (dispparam_page == 0 && (usage & (0x10 << (5 * (det - 1))))) ? 2 : 0;
 }
 
 void dispparam_set(uint8_t line, uint8_t id, uint8_t time_w, uint8_t freq_w)

@@ -47,16 +47,16 @@ extern std::array<param_avail_entry, PARAM_COUNT> param_availability;
 extern std::array<param_descriptor, DISPPARAM_LINES> dispparam_table;
 extern std::array<param_descriptor, DISPPARAM_LINES> dispparam_backup;
 extern uint32_t logparam_selection_mask;
-// The page shown (0 period values, 1 totals) and whether the display shows a recalled file.
-extern uint8_t dispparam_page;
-extern uint8_t dispparam_recalled;
-// The soft-key choices the last updated line offers.
-extern uint8_t dispparam_offer_freq_w;
-extern uint8_t dispparam_offer_time_w;
+// The page shown (0 period values, 1 totals) and whether the display shows a recalled file: the
+// DivVar fields the system window reads too, under the names of this module.
+extern uint8_t& dispparam_page;
+extern uint8_t& dispparam_recalled;
 
 void param_fill(param_descriptor& d);
 void params_build_availability(uint8_t det2_mode, uint8_t weighting1, uint8_t weighting2, uint8_t aux1, uint8_t aux2,
                                int8_t sel1, int8_t sel2);
+// Steps and refreshes one line; leaves the soft-key choices the line offers in DivVar (Freq W. 1 or 0,
+// Time W. 2 or 0).
 void dispparam_update(uint8_t line, int8_t param_step, int8_t freq_step, int8_t time_step);
 // line 1..8.
 void dispparam_set(uint8_t line, uint8_t id, uint8_t time_w, uint8_t freq_w);

@@ -7,6 +7,7 @@
 #include "runtime/build.h"
 #include "runtime/mailbox.h"
 #include "ui/actions.h"
+#include "ui/dispparam.h"
 
 namespace {
 
@@ -250,12 +251,12 @@ const action_routine kv5102_action_table[] = {
     unbuilt<ACT_FILELIST_UP>,                    // 156
     unbuilt<ACT_RECALL_LOAD>,                    // 157
     unbuilt<ACT_RECALL_LOAD_FIRST>,              // 158
-    unbuilt<ACT_VALUES_OFF>,                     // 159
+    dispparam_values_off,                        // 159
     unbuilt<ACT_TAGLIST_UNHIGHLIGHT>,            // 160
     unbuilt<ACT_DISPPARAMS_RESTORE>,             // 161
     unbuilt<ACT_DISPPARAMS_SAVE>,                // 162
     unbuilt<ACT_OPEN_DATA_MENU>,                 // 163
-    unbuilt<ACT_VALUES_ON>,                      // 164
+    dispparam_values_on,                         // 164
     unbuilt<ACT_FILELIST_DRAW>,                  // 165
     unbuilt<ACT_OPEN_FILE_MENU>,                 // 166
     unbuilt<ACT_RECALL_ERROR_DRAW>,              // 167
@@ -275,27 +276,27 @@ const action_routine kv5102_action_table[] = {
     no_effect,                                   // 181
     post<kv5102::UI_CMD_RESTORE_DISPLAY>,        // 182
     post<kv5102::UI_CMD_SHOW_DISPLAY>,           // 183
-    unbuilt<ACT_PARAM_PREV>,                     // 184
-    unbuilt<ACT_PARAM_FREQ_WEIGHTING>,           // 185
-    unbuilt<ACT_PARAM_REDRAW>,                   // 186
-    unbuilt<ACT_PARAM_SELECT_TOP>,               // 187
-    unbuilt<ACT_PARAM_SELECT_BOTTOM>,            // 188
-    unbuilt<ACT_PARAM_SELECT_NEXT>,              // 189
-    unbuilt<ACT_PARAM_SELECT_PREV>,              // 190
-    unbuilt<ACT_PARAM_CLEAR_LINE>,               // 191
-    unbuilt<ACT_PARAM_TIME_WEIGHTING>,           // 192
-    unbuilt<ACT_PARAM_NEXT>,                     // 193
-    unbuilt<ACT_BARGRAPH_OFF>,                   // 194
-    unbuilt<ACT_PARAM_SELECT_DONE>,              // 195
-    unbuilt<ACT_BARGRAPH_RESET>,                 // 196
+    dispparam_param_prev,                        // 184
+    dispparam_freq_weighting,                    // 185
+    dispparam_redraw_line,                       // 186
+    dispparam_select_top,                        // 187
+    dispparam_select_bottom,                     // 188
+    [] { dispparam_select_next(UI_CMD_PARAM_SELECT_END); },  // 189
+    [] { dispparam_select_prev(UI_CMD_PARAM_SELECT_END); },  // 190
+    dispparam_clear_line,                        // 191
+    dispparam_time_weighting,                    // 192
+    dispparam_param_next,                        // 193
+    dispparam_bargraph_off,                      // 194
+    dispparam_select_done,                       // 195
+    dispparam_bargraph_reset,                    // 196
     unbuilt<ACT_WEIGHTINGS_CHECK>,               // 197
-    unbuilt<ACT_DISPLAY_LABELS>,                 // 198
-    unbuilt<ACT_DISPLAY_NEXT_PAGE>,              // 199
+    dispparam_draw_labels,                       // 198
+    dispparam_display_next_page,                 // 199
     no_effect,                                   // 200
-    unbuilt<ACT_DISPLAY_DRAW>,                   // 201
-    unbuilt<ACT_BARGRAPH_DRAW>,                  // 202
+    dispparam_display_draw,                      // 201
+    dispparam_bargraph_draw,                     // 202
     unbuilt<ACT_SOFTKEY_BAR_OFF>,                // 203
-    unbuilt<ACT_SOFTKEYS_WEIGHTINGS>,            // 204
+    dispparam_softkeys,                          // 204
     post<kv5102::UI_CMD_RANGE_CLOSED>,           // 205
     unbuilt<ACT_RANGE_LEFT>,                     // 206
     unbuilt<ACT_RANGE_RIGHT>,                    // 207
