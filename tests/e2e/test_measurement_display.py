@@ -1,0 +1,109 @@
+"""Headless KV5102 on the step clock: the measurement display shows its labels at start, and once a
+measurement runs the values of the page are redrawn every second: the elapsed time counts the seconds
+of the measurement and the first row shows a level in the large digits. Meas. Results turns to the
+"Overall" page, whose elapsed time counts on as well. Texts are read back from the frame through the
+program's own glyph tables."""
+import os
+import re
+import sys
+
+from instrument import Instrument, parse_args
+
+FONT_W = {1: 6, 3: 8}
+FONT_H = {1: 8, 3: 12}
+
+
+def check(cond, what):
+    if not cond:
+        raise AssertionError(what)
+
+
+def load_glyphs(srcdir):
+    """Character -> glyph rows of fonts 1 and 3, from the generated table in the source tree."""
+    text = open(os.path.join(srcdir, "ui", "font_data.cpp"), encoding="ascii").read()
+    fonts = {}
+    for font in (1, 3):
+        body = re.search(r"font%d_glyphs\[[^]]*\] = \{(.*?)\};" % font, text, re.S).group(1)
+        glyphs = {}
+        for line in body.splitlines():
+            m = re.match(r"\s*((?:0x[0-9A-F]{2},\s*)+)\s*// \d+: code ([0-9A-F]{2})", line)
+            if m:
+                rows = [int(v, 16) for v in re.findall(r"0x([0-9A-F]{2})", m.group(1))]
+                glyphs.setdefault(chr(int(m.group(2), 16)), rows)
+        fonts[font] = glyphs
+    return fonts
+
+
+def pixel(frame, x, y):
+    return (frame[16 * y + x // 8] >> (7 - x % 8)) & 1
+
+
+def read_text(frame, fonts, font, right, bottom, count):
+    """The count characters right-aligned at right with their bottom row at bottom; '?' for a cell that
+    matches no glyph."""
+    w, h = FONT_W[font], FONT_H[font]
+    left, top = right - count * w + 1, bottom - h + 1
+    out = ""
+    for i in range(count):
+        cell = [sum(pixel(frame, left + i * w + c, top + r) << (7 - c) for c in range(w)) for r in range(h)]
+        match = [ch for ch, rows in fonts[font].items() if rows == cell]
+        out += match[0] if match else "?"
+    return out
+
+
+def read_left(frame, fonts, left, top, count):
+    return read_text(frame, fonts, 1, left + count * 6 - 1, top + 7, count)
+
+
+def seconds_of(text):
+    m = re.fullmatch(r"\s*(\d+):(\d\d):(\d\d)", text)
+    check(m is not None, "no elapsed time in %r" % text)
+    return int(m.group(1)) * 3600 + int(m.group(2)) * 60 + int(m.group(3))
+
+
+def main():
+    args = parse_args()
+    fonts = load_glyphs(args.srcdir)
+    with Instrument(args.bindir, "KV5102", clock="step") as ins:
+        ins.ok("run 2")
+        frame = ins.frame()
+        # The default lines of page 0: the bottom row is the elapsed time, the first a level.
+        check(read_left(frame, fonts, 0, 55, 12) == "Elapsed Time", "no Elapsed Time label in row 4")
+        before = seconds_of(read_text(frame, fonts, 1, 127, 62, 9))
+
+        ins.ok("key 12")   # Pause/Continue: start
+        ins.ok("run 3")
+        frame = ins.frame()
+        first = seconds_of(read_text(frame, fonts, 1, 127, 62, 9))
+        check(1 <= first <= 3, "elapsed %d s after 3 s of a started measurement (before: %d)" % (first, before))
+        level = read_text(frame, fonts, 3, 115, 31, 5)
+        check(re.fullmatch(r"\s*\d{1,3}\.\d", level) is not None, "the first row shows %r, not a level" % level)
+        check(0.0 <= float(level) <= 200.0, "level %s out of the scale" % level)
+
+        ins.ok("run 2")
+        frame = ins.frame()
+        later = seconds_of(read_text(frame, fonts, 1, 127, 62, 9))
+        check(later == first + 2, "elapsed %d s two seconds after %d s" % (later, first))
+
+        ins.ok("key 13")   # Meas. Results: the totals page
+        ins.ok("run 1")
+        frame = ins.frame()
+        title = read_text(frame, fonts, 1, 63 + 20 + 1, 28, 7)   # "Overall", centred at x 63, top 21
+        check(title == "Overall", "page 1 title %r" % title)
+        total = seconds_of(read_text(frame, fonts, 1, 127, 62, 9))
+        check(total >= later, "total elapsed %d s below the period's %d s" % (total, later))
+        ins.ok("run 2")
+        frame = ins.frame()
+        check(seconds_of(read_text(frame, fonts, 1, 127, 62, 9)) == total + 2, "the totals page is not refreshed")
+
+        ins.ok("key 12")   # pause
+        ins.ok("run 1")
+        ins.ok("quit")
+        rc = ins.wait_exit()
+        check(rc == 0, "exit status %d" % rc)
+    print("ok")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
