@@ -14,16 +14,8 @@ void fs_progress_screen(uint8_t phase);
 // Measurement and data (setup_startup_load, measure_request, meas_stopped, datafile_scan:
 // measure/setup.h, measure/measure.h, measure/datafile.h)
 #include "measure/datafile.h"
-// Data logging, as the engine calls it: log_start clears the totals, log_begin is log_start,
-// log_record_capture counts the record and asks for a new period; nothing is logged yet.
-extern uint8_t log_record_flags;
-extern uint8_t log_file_open;
-extern uint8_t log_setup_live[25];   // record LogSetup of the running logging
-extern sync_object log_close_sem;
-void log_start();
-void log_begin();
-void log_record_capture();
-void log_setup_build(const uint8_t codes[12], uint8_t slot);
+// Data logging and the log tasks: measure/log.h
+#include "measure/log.h"
 // Calibration: the live record starts uncalibrated; no procedure runs.
 void cal_startup_load();
 uint8_t calibration_requested();
@@ -41,10 +33,6 @@ void clock_screen_task();
 #include "remote/remote_tasks.h"   // remote_executor_task, serial_poll_task, remote_input_task, remote_reply_task
 void powerdown_countdown_task();
 void print_task();
-void log_open_task();
-void log_write_task();
-void log_flush_task();
-void log_close_task();
 void online_output_task();
 void online_flush_task();
 void autosave_task();

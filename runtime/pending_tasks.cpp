@@ -4,8 +4,8 @@
 #include "runtime/pending.h"
 
 namespace {
-sync_object autostart_sem, clock_screen_sem, powerdown_sem, print_sem, log_open_sem, log_write_mailbox, log_flush_sem,
-    online_output_mailbox, online_flush_sem, autosave_sem, sequence_store_sem;
+sync_object autostart_sem, clock_screen_sem, powerdown_sem, print_sem, online_output_mailbox, online_flush_sem,
+    autosave_sem, sequence_store_sem;
 
 [[noreturn]] void wait_forever(sync_object* s)
 {
@@ -17,11 +17,6 @@ void autostart_task() { wait_forever(&autostart_sem); }
 void clock_screen_task() { wait_forever(&clock_screen_sem); }
 void powerdown_countdown_task() { wait_forever(&powerdown_sem); }
 void print_task() { wait_forever(&print_sem); }
-void log_open_task() { wait_forever(&log_open_sem); }
-void log_write_task() { for (;;) mbox_receive(&log_write_mailbox); }
-void log_flush_task() { wait_forever(&log_flush_sem); }
-sync_object log_close_sem;
-void log_close_task() { wait_forever(&log_close_sem); }
 void online_output_task() { for (;;) mbox_receive(&online_output_mailbox); }
 void online_flush_task() { wait_forever(&online_flush_sem); }
 void autosave_task() { wait_forever(&autosave_sem); }

@@ -104,7 +104,7 @@ void shutdown_task()
         sem_wait(&shutdown_sem);
         if (meas_stopped == 0) {
             measure_request(MEAS_REQUEST_STOP);
-            while (meas_stopped == 0) task_yield();
+            while (meas_stopped == 0 || log_file_open) task_yield();   // the log file is closed too
         }
         sem_wait(&fs_lock);
         fs_sync();

@@ -6,6 +6,7 @@
 #include "runtime/apptable.h"
 #include "runtime/assert.h"
 #include "runtime/texts.h"
+#include "measure/log.h"
 #include "measure/measure.h"
 #include "measure/records.h"
 #include "ui/draw.h"
@@ -49,8 +50,8 @@ constexpr uint8_t clock_icon[7] = {0x38, 0x54, 0x92, 0xDE, 0x82, 0x54, 0x38};   
 uint8_t clock_flag;   // 1 while an auto start is armed
 uint8_t ui_result;    // left by one UI action for the next
 
-// The measurement markers of the running log; none until data logging keeps them.
-uint8_t current_log_markers() { return 0; }
+// The measurement markers of the running log.
+uint8_t current_log_markers() { return log_markers_get(); }
 
 bool bar_shown() { return DivVar.softkeys_shown != 0; }
 
