@@ -1,6 +1,7 @@
 """Headless KV5102 on the step clock: the measurement display shows its labels at start, and once a
 measurement runs the values of the page are redrawn every second: the elapsed time counts the seconds
-of the measurement and the first row shows a level in the large digits. Meas. Results turns to the
+of the measurement and the first row shows a level in the large digits. Down selects a line and Meas.
+Results ends the selection; then Meas. Results turns to the
 "Overall" page, whose elapsed time counts on as well. Texts are read back from the frame through the
 program's own glyph tables."""
 import os
@@ -84,6 +85,20 @@ def main():
         frame = ins.frame()
         later = seconds_of(read_text(frame, fonts, 1, 127, 62, 9))
         check(later == first + 2, "elapsed %d s two seconds after %d s" % (later, first))
+
+        # Down selects the top line: the soft-key bar (its bottom line in row 9) and the line's bar over
+        # x 0..72; Meas. Results ends the selection and the bar graph's frame is back in row 4.
+        ins.ok("key 8")
+        ins.ok("run 1")
+        frame = ins.frame()
+        check(all(pixel(frame, x, 9) for x in range(128)), "no soft-key bar during the selection")
+        check(all(pixel(frame, x, 24) for x in range(73)) and not pixel(frame, 73, 24), "no highlight of row 1")
+        ins.ok("key 13")
+        ins.ok("run 1")
+        frame = ins.frame()
+        check(not pixel(frame, 0, 24) and not pixel(frame, 64, 9), "the selection did not end")
+        check(all(pixel(frame, x, 4) for x in range(21, 104)), "no bar graph after the selection")
+        later = seconds_of(read_text(frame, fonts, 1, 127, 62, 9))
 
         ins.ok("key 13")   # Meas. Results: the totals page
         ins.ok("run 1")

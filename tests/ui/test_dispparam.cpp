@@ -108,7 +108,11 @@ protected:
         availability();
         clear_screen();
     }
-    void TearDown() override { mailbox_reset(); }
+    void TearDown() override
+    {
+        measure_set_overload_callback(nullptr);
+        mailbox_reset();
+    }
     // The availability of the active setup for the shown page, as the display draw builds it.
     static void availability()
     {
@@ -484,6 +488,29 @@ TEST_F(Dispparam, NoneLineShowsAnEmptyValue)
     DivVar.values_shown = 1;
     dispparam_refresh_page();
     EXPECT_TRUE(frame_is([](int x, int y) { return in(x, y, 0, 34, 127, 43) ? false : pixel(x, y); }));
+}
+
+TEST_F(Dispparam, OverloadLabelFollowsTheEngineOnlyWhileTheDisplayShowsIt)
+{
+    dispparam_display_draw();   // installs the engine's callback
+    ASSERT_NE(eng.overload_callback, nullptr);
+    // "OVERLOAD" in inverse video: the box (40, 12)-(81, 18).
+    eng.overload_hold = 160;
+    eng.overload_callback(0);
+    EXPECT_TRUE(pixel(40, 12));
+    EXPECT_TRUE(pixel(81, 12));
+    eng.overload_hold = 0;
+    eng.overload_callback(1);
+    EXPECT_TRUE(frame_is([](int x, int y) { return in(x, y, 40, 12, 81, 18) ? false : pixel(x, y); }));
+    // Once the display is hidden the callback draws nothing (and trips no assertion).
+    dispparam_values_off();
+    eng.overload_hold = 160;
+    eng.overload_callback(0);
+    EXPECT_FALSE(pixel(40, 12));
+    // The label is drawn with the screen when the hold runs as the display appears.
+    dispparam_values_on();
+    dispparam_display_draw();
+    EXPECT_TRUE(pixel(40, 12));
 }
 
 }  // namespace
