@@ -7,7 +7,4 @@
 
 void fs_progress_screen(uint8_t) {}
 
-void cal_startup_load() { cal_live = cal_record_default(); }
-uint8_t calibration_requested() { return 0; }
-void calibration_step() {}
 

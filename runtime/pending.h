@@ -16,10 +16,7 @@ void fs_progress_screen(uint8_t phase);
 #include "measure/datafile.h"
 // Data logging and the log tasks: measure/log.h
 #include "measure/log.h"
-// Calibration: the live record starts uncalibrated; no procedure runs.
-void cal_startup_load();
-uint8_t calibration_requested();
-void calibration_step();
+#include "measure/cal.h"   // cal_startup_load, calibration_requested, calibration_step
 
 // Remote interface (remote_pools_init: remote/remote_pool.h)
 #include "remote/remote_pool.h"
