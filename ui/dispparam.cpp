@@ -208,10 +208,17 @@ void dispparam_draw_value(const param_descriptor& d, uint8_t row, uint8_t x, uin
 void dispparam_refresh_page()
 {
     if (DivVar.values_shown != 1) return;
+    // Drawn from its own task between the dispatcher's actions: the font and alignment stay theirs.
+    uint8_t font;
+    uint16_t h_align, v_align;
+    gfx_get_font(font);
+    gfx_get_align(h_align, v_align);
     for (uint8_t row = DivVar.page == 1 ? 1 : 0; row < 4; ++row)
         dispparam_draw_value(dispparam_table[static_cast<size_t>(DivVar.page * 4 + row)], row, DISPPARAM_VALUE_X,
                              DISPPARAM_VALUE_Y, FONT_NORMAL);
     overload_latch_icon();
+    gfx_set_font(font);
+    gfx_set_align(h_align, v_align);
     gfx_release();
     gfx_hold();
 }

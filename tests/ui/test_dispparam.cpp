@@ -218,10 +218,20 @@ TEST_F(Dispparam, RefreshDrawsThePeriodValuesOfPageZeroInPlace)
     live_totals.log_number = 7;
     live_det1.exposure = 0.5f;   // 500.0 mPa²h
     DivVar.values_shown = 1;
+    gfx_set_font(FONT_SMALL);
+    gfx_set_align(ALIGN_CENTRE, ALIGN_TOP);
     const uint32_t before = display_handover_count();
     dispparam_refresh_page();
     EXPECT_GT(display_handover_count(), before);
     EXPECT_EQ(gfx_context.auto_flush, 0);
+    // The refresh runs between other routines' drawing and leaves their font and alignment.
+    uint8_t font;
+    uint16_t h, v;
+    gfx_get_font(font);
+    gfx_get_align(h, v);
+    EXPECT_EQ(font, FONT_SMALL);
+    EXPECT_EQ(h, ALIGN_CENTRE);
+    EXPECT_EQ(v, ALIGN_TOP);
     EXPECT_TRUE(frame_is(only_texts({
         right_bottom(115, 31, FONT_DIGITS, level_text(523)),   // first row: large digits, one pixel higher
         right_bottom(127, 42, FONT_NORMAL, "7"),
