@@ -1,8 +1,8 @@
 """Headless KV5102 on the step clock: the measurement display shows its labels at start, and once a
 measurement runs the values of the page are redrawn every second: the elapsed time counts the seconds
 of the measurement and the first row shows a level in the large digits. Down selects a line and Meas.
-Results ends the selection; then Meas. Results turns to the
-"Overall" page, whose elapsed time counts on as well. Texts are read back from the frame through the
+Results ends the selection; then Meas. Results turns to the "Overall" page, whose elapsed time counts
+on as well, and an overload shows the OVERLOAD label. Texts are read back from the frame through the
 program's own glyph tables."""
 import os
 import re
@@ -110,6 +110,18 @@ def main():
         ins.ok("run 2")
         frame = ins.frame()
         check(seconds_of(read_text(frame, fonts, 1, 127, 62, 9)) == total + 2, "the totals page is not refreshed")
+
+        # Shift simulates an input overload: the OVERLOAD label in inverse video at (40, 12)-(81, 18)
+        # while it lasts and up to a second after; the overload-occurred mark at (105, 3) stays.
+        ins.ok("shift on")
+        ins.ok("run 1")
+        frame = ins.frame()
+        check(pixel(frame, 40, 12) and pixel(frame, 81, 18), "no OVERLOAD label during the overload")
+        ins.ok("shift off")
+        ins.ok("run 2")
+        frame = ins.frame()
+        check(not any(pixel(frame, x, y) for x in range(40, 82) for y in range(12, 19)), "OVERLOAD label stays")
+        check(pixel(frame, 105, 6), "no overload-occurred mark")
 
         ins.ok("key 12")   # pause
         ins.ok("run 1")
