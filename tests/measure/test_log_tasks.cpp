@@ -400,6 +400,52 @@ TEST_F(LogTasks, SpaceRunningOutWhileLoggingStopsAfterTheFirstWrite)
     EXPECT_EQ(live_totals.log_number, live_totals.ticks / 160);
 }
 
+// ---- A writer that falls behind ---------------------------------------------------------------------------
+std::vector<uint8_t> appended;
+
+void script_no_writer()
+{
+    fs_lock_take();
+    log_file = fs_open(data_name(0).c_str(), 0x93);
+    log_file_open = 1;
+    uint16_t sum = 0;
+    for (int r = 1; r <= 84; ++r) {
+        live_det1.leq = static_cast<int16_t>(r);
+        const uint8_t rec[9] = {0, static_cast<uint8_t>(r), 0, 0, 0, 0, 0, 0, 0};
+        for (uint8_t b : rec) sum = static_cast<uint16_t>(sum + b);
+        appended.insert(appended.end(), rec, rec + 9);
+        if (r % 10 == 0) {
+            appended.push_back(static_cast<uint8_t>(sum & 0xFF));
+            appended.push_back(static_cast<uint8_t>(sum >> 8));
+            sum = 0;
+        }
+        log_record_append();
+    }
+    log_buffer_swap();
+    log_buffer_write();
+    fs_lock_take();
+    fs_close(log_file);
+    log_file = FS_INVALID_HANDLE;
+}
+
+TEST_F(LogTasks, HalvesNotWrittenInTimeAreWrittenBeforeTheyAreFilledAgain)
+{
+    setup_apply(1);
+    live_det1 = {};
+    live_det2_peak = {};
+    driver_script = script_no_writer;
+    // No write task: three halves and a bit are logged while nobody takes the write signals.
+    task_create({1, driver_entry, &blocks[5], 250, 0});
+    task_create({3, test_idle, &blocks[6], 250, 0});
+    kernel_run(&blocks[6]);
+    fs_lock = {};
+    sem_signal(&fs_lock);
+    ASSERT_EQ(appended.size(), 772u);
+    EXPECT_EQ(log_file_written, 772u);
+    const std::string file = msr_slurp(data_name(0).c_str());
+    EXPECT_EQ(file, std::string(appended.begin(), appended.end()));
+}
+
 // ---- Flush every ten minutes ---------------------------------------------------------------------------
 uint32_t written_before_flush, written_after_flush;
 
