@@ -29,7 +29,7 @@ void autostart_task();
 void clock_screen_task();
 #include "remote/remote_tasks.h"   // remote_executor_task, serial_poll_task, remote_input_task, remote_reply_task
 void powerdown_countdown_task();
-void print_task();
+#include "remote/print.h"   // print_task
 void online_output_task();
 void online_flush_task();
 void autosave_task();

@@ -4,7 +4,7 @@
 #include "runtime/pending.h"
 
 namespace {
-sync_object autostart_sem, clock_screen_sem, powerdown_sem, print_sem, online_output_mailbox, online_flush_sem,
+sync_object autostart_sem, clock_screen_sem, powerdown_sem, online_output_mailbox, online_flush_sem,
     autosave_sem, sequence_store_sem;
 
 [[noreturn]] void wait_forever(sync_object* s)
@@ -16,7 +16,6 @@ sync_object autostart_sem, clock_screen_sem, powerdown_sem, print_sem, online_ou
 void autostart_task() { wait_forever(&autostart_sem); }
 void clock_screen_task() { wait_forever(&clock_screen_sem); }
 void powerdown_countdown_task() { wait_forever(&powerdown_sem); }
-void print_task() { wait_forever(&print_sem); }
 void online_output_task() { for (;;) mbox_receive(&online_output_mailbox); }
 void online_flush_task() { wait_forever(&online_flush_sem); }
 void autosave_task() { wait_forever(&autosave_sem); }

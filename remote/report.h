@@ -1,0 +1,51 @@
+// Module REPORT: the sections of a printed report (settings, calibration, overall, RMS, peak and
+// Short-mode results, logged data pages, calibration history) and the formatting of one result
+// (label, one or two values, unit) that the sections and the on-line output header share. Sections
+// write through the line writer of module PRINT and return at once while a report is being aborted.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/datetime.h"
+#include "ui/dispparam.h"
+
+// While print_recalled (ui/dispparam.h) is set, the sections read the recalled records (serial number,
+// calibration, log setup) instead of the live ones.
+
+constexpr int REPORT_TEXT_SIZE = 51;   // label and value buffers: 50 characters and the NUL
+constexpr int REPORT_UNIT_SIZE = 21;   // 20 and the NUL
+constexpr int REPORT_RECORD_MAX = 99;  // bytes of one logged record read back
+
+// One row of a result list: a display id, frequency weighting (0 none) and time weighting (3 none).
+struct report_row {
+    uint8_t id;
+    uint8_t freq_w;
+    uint8_t time_w;
+};
+
+// Label (REPORT_TEXT_SIZE), detector 1's value, detector 2's value for parameters measured by both,
+// and unit (REPORT_UNIT_SIZE) of a result; any out may be null. page 1: the totals.
+void print_format_result(char* label, char* first, char* second, char* unit, uint8_t id, uint8_t freq_w,
+                         uint8_t time_w, uint8_t slot, uint8_t page);
+// One value line a row; per_line 1: the value in the second column, 2: both detectors.
+void print_result_list(const report_row* rows, int count, int per_line);
+// Name and unit of a logged quantity 0..35 for the slot's weightings.
+void print_format_logged_param(char* label, char* unit, uint8_t code, uint8_t slot);
+// A logged raw value converted for the quantity over a period of period_ms.
+void print_logged_value(int32_t raw, uint8_t code, uint32_t period_ms, char* text);
+// "OU1234" with a blank for every flag not set (7 bytes).
+void print_marker_flags(uint8_t flags, char* text);
+// Date and time, the value in tenths of a dB, then the text right-aligned in 8.
+void print_cal_line(const date_time& date, int16_t tenths, const char* text);
+
+void print_settings();
+void print_calibration();
+void print_overall();
+void print_results();
+void print_rms_results(int mode);
+void print_peak_results();
+void print_short_results();
+void print_logged_data(const char* name);
+void print_cal_history();
+// The report of one data file: head, settings, calibration, overall, results, logged data.
+void report_file_sections();
