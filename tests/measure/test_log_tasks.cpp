@@ -304,6 +304,57 @@ TEST_F(LogTasks, StopAfter95SecondsWithThirtySecondPeriods)
     }
 }
 
+// ---- A new start right after a stop -------------------------------------------------------------------
+uint32_t first_run_records;
+
+void script_restart()
+{
+    start();
+    seconds(4);
+    measure_request(MEAS_REQUEST_STOP);
+    first_run_records = live_totals.log_number;
+    // Waits until the first file is complete, then opens it anew; taken at the next boundary, whose
+    // signal comes after the stop's.
+    measure_request(MEAS_REQUEST_START_AFTER_LOG);
+    seconds(2);
+    seconds(5);
+    measure_request(MEAS_REQUEST_STOP);
+    wait_closed();
+}
+
+TEST_F(LogTasks, AStartRightAfterAStopWaitsForTheFileToClose)
+{
+    setup_put32(1, SETUP_LOG_PERIOD, 1000);
+    use_data(fixture("constant"));
+    run(script_restart);
+    EXPECT_EQ(first_run_records, 5u);
+    EXPECT_EQ(live_totals.log_number, 6u);
+    const read_back got = read_log(data_name(0), 9);   // the second run's file only
+    EXPECT_EQ(got.end, 1);
+    EXPECT_EQ(got.records.size(), 6u);
+}
+
+void script_to_interface()
+{
+    start();
+    seconds(5);
+    measure_request(MEAS_REQUEST_STOP);
+    seconds(2);
+}
+
+TEST_F(LogTasks, LoggingToTheInterfaceCreatesNoFile)
+{
+    setup_put32(1, SETUP_LOG_PERIOD, 1000);
+    setup_put8(1, SETUP_LOG_DESTINATION, 1);
+    use_data(fixture("constant"));
+    run(script_to_interface);
+    EXPECT_EQ(live_totals.log_number, 6u);
+    EXPECT_EQ(log_buffer.total, 0u);
+    EXPECT_EQ(log_file_open, 0);
+    EXPECT_LT(sync_count(&log_close_sem), 0);   // the close task is idle again
+    EXPECT_EQ(msr_slurp(data_name(0).c_str()), "<missing>");
+}
+
 // ---- Short mode ---------------------------------------------------------------------------------------
 void script_short()
 {
