@@ -61,7 +61,9 @@ void cal_startup_load();
 
 // ---- Procedure --------------------------------------------------------------------------------------------------
 
-enum : uint8_t { CAL_STATE_INIT = 0, CAL_STATE_ACCUMULATE = 1, CAL_STATE_EVALUATE = 2, CAL_STATE_RESULT = 3, CAL_STATE_DONE = 4 };
+enum : uint8_t {
+    CAL_STATE_INIT = 0, CAL_STATE_ACCUMULATE = 1, CAL_STATE_EVALUATE = 2, CAL_STATE_RESULT = 3, CAL_STATE_DONE = 4,
+};
 constexpr uint16_t CAL_TICKS = 800;          // the whole procedure: 5 s of 1/160 s ticks
 constexpr uint16_t CAL_AVERAGED_TICKS = 479; // the last ticks of it, averaged after the levels settled
 // On the PC no calibrator is mounted: these relative readings (0.1 dB) stand for its signal.
