@@ -194,6 +194,28 @@ TEST_F(CalFiles, FileOfAnotherKindIsNoCalibration)
     EXPECT_EQ(history_file(cal_history{}), msr_slurp("CAL_HIST.SYS"));
 }
 
+TEST_F(CalFiles, ShorterOrLongerStoredCalibrationRecord)
+{
+    cal_startup_load();
+    uint8_t b[CAL_RECORD_SIZE + 4] = {};
+    cal_record_encode(sample_record(), b);
+    b[26] = 0x55;
+    // A shorter record fills the first bytes (five offsets); the rest stays the uncalibrated record's.
+    msr_put("CAL_CURR.SYS", identity + "cSetup      " + "  1 10      \n" + bytes_of(b, 10) + "\n");
+    restart();
+    EXPECT_EQ(cal_live.common_offset, 180);
+    EXPECT_EQ(cal_live.fine_offset, 17);
+    EXPECT_EQ(cal_live.sensitivity, -300);
+    EXPECT_EQ(cal_live.calibrator_level, 940);
+    EXPECT_EQ(msr_slurp("CAL_CURR.SYS").size(), 20u + 25 + 10 + 1);   // read, so not rewritten
+    // A longer one gives its first 26 bytes.
+    msr_put("CAL_CURR.SYS", identity + "cSetup      " + "  1 30      \n" + bytes_of(b, 30) + "\n");
+    restart();
+    EXPECT_EQ(cal_live.sensitivity, -497);
+    EXPECT_EQ(cal_live.calibrator_level, 1140);
+    EXPECT_EQ(cal_live.reserved[3], 0);
+}
+
 TEST_F(CalFiles, MissingOrDamagedHistoryIsClearedAndRewritten)
 {
     for (const Damage& d : damages) {
