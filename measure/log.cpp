@@ -14,6 +14,8 @@ uint8_t log_record_flags;
 log_buffer_state log_buffer;
 
 namespace {
+uint8_t log_markers;   // the user's four markers: bit 0 marker 1 .. bit 3 marker 4
+
 // Where a quantity's value lives: one of the two pointers is set.
 struct log_source {
     const int16_t* v16;
@@ -172,10 +174,6 @@ void log_record_append()
 }
 
 // ---- Markers ----------------------------------------------------------------------------------------------
-
-namespace {
-uint8_t log_markers;   // bit 0 marker 1 .. bit 3 marker 4
-}
 
 void log_marker_toggle(uint8_t marker)
 {
