@@ -35,9 +35,11 @@ enum : uint16_t {
     T_PERIOD_TIME = 280, T_LOGGED_EVERY = 281, T_LOG_MODES = 282, T_EXCHANGE = 300, T_FREQ_W = 302,
     T_INCIDENCES = 337, T_WIND_STATES = 339, T_SETTINGS = 382, T_CALIBRATION = 383, T_OVERALL = 384,
     T_RMS_RESULTS = 385, T_PEAK_RESULTS = 386, T_LOGGED_RESULTS = 391, T_CAL_HISTORY = 392, T_INITIAL = 393,
-    T_HISTORY = 394, T_CAL_HISTORY_HEAD = 395, T_NA = 411, T_MARKER = 415,
+    T_HISTORY = 394, T_STAT_RESULTS = 387, T_DISTRIBUTION = 388, T_LEVEL = 389, T_CUMULATIVE = 390,
+    T_STAT_TIME_W = 276, T_CAL_HISTORY_HEAD = 395, T_NA = 411, T_MARKER = 415,
 };
 constexpr int DET2_COMBINATION_TEXTS = 9;
+constexpr uint8_t OUTPUT_ITEM_DISTRIBUTION = 25;
 constexpr int LOG_COLUMN = 6;          // width of a logged-data column
 constexpr int LOG_PAGE_ENTRIES = 5;    // entries on one page beside the marker column
 constexpr int SETUP_SCAN_COUNT = 71;   // the scan count of the analyser's setup
@@ -76,6 +78,10 @@ char table_a[PRINT_BUFFER_SIZE], table_b[PRINT_BUFFER_SIZE], table_units[PRINT_B
 uint8_t sample_buffer[REPORT_RECORD_MAX];
 
 bool aborted() { return print_abort_requested != 0; }
+// The output selection of the newer programs is not kept yet: every item counts as selected, as in the
+// Logging program.
+bool output_item_selected(uint8_t) { return true; }
+void distribution_edge(int16_t edge, char* out);   // tenths right-aligned in 5, empty beyond +-9999
 void section_title(uint16_t text);                 // empty line, title, separator
 void append(char* buffer, size_t size, const char* text);
 const char* text(uint16_t number) { return get_text(number, 0); }
@@ -92,10 +98,6 @@ void print_bandwidth_lines(uint16_t bandwidth_text, uint16_t wgt_text, uint16_t 
 void print_log_page(fs_handle h, const uint8_t* setup, int page, int pages, int record_size);
 uint32_t record_period_ms(uint32_t n);
 
-// The value of a parameter by the display's rules (totals on page 1, else the period), the log number
-// as a count.
-void fetch_value(const param_descriptor& d, int32_t* level, uint32_t* seconds, uint8_t* prefix, date_time* date,
-                 uint8_t page);
 
 void section_title(uint16_t number)
 {
@@ -110,35 +112,12 @@ void append(char* buffer, size_t size, const char* more)
     if (n + 1 < size) std::snprintf(buffer + n, size - n, "%s", more);
 }
 
-void fetch_value(const param_descriptor& d, int32_t* level, uint32_t* seconds, uint8_t* prefix, date_time* date,
-                 uint8_t page)
-{
-    const uint8_t id = d.b[PD_ID], tw = d.b[PD_TIME_W], det = d.b[PD_DETECTOR], slot = result_slot;
-    switch (id) {
-    case 10: measure_exposure(level, prefix, slot); break;
-    case 31:
-        if (page == 1) measure_total_elapsed(seconds, slot);
-        else measure_period_elapsed(seconds, slot);
-        break;
-    case 33: *seconds = measure_log_number(slot); break;
-    case 34: dt_now(date); break;
-    case 35:
-    case 36:
-        if (page == 1) measure_total_start_time(date, slot);
-        else measure_period_start_time(date, slot);
-        break;
-    default:
-        *level = page == 1 ? measure_total_value(id, tw, det, slot) : measure_value(id, tw, det, slot);
-        break;
-    }
-}
-
 void value_text(const param_descriptor& d, uint8_t page, char* out, uint8_t* prefix)
 {
     int32_t level = LEVEL_UNDER;
     uint32_t seconds = 0;
     date_time date{};
-    fetch_value(d, &level, &seconds, prefix, &date, page);
+    dispparam_fetch_value(d, &level, &seconds, prefix, &date, page);
     const bool available = d.b[PD_AVAILABLE] != 0;
     const bool beyond = level <= LEVEL_UNDER || level >= LEVEL_OVER;
     switch (d.b[PD_KIND]) {
@@ -165,6 +144,13 @@ void value_text(const param_descriptor& d, uint8_t page, char* out, uint8_t* pre
         break;
     default: out[0] = '\0'; break;
     }
+}
+
+void distribution_edge(int16_t edge, char* out)
+{
+    if (edge < -9999 || edge > 9999) out[0] = '\0';
+    else format_tenths(out, edge);
+    format_align_right(out, 5, ' ');
 }
 
 cal_record report_cal() { return print_recalled != 0 ? cal_record_decode(recalled.cal.data()) : cal_live; }
@@ -567,6 +553,55 @@ void print_cal_history()
         if (h.date[i].month == 0) continue;
         print_cal_line(h.date[i], h.sensitivity[i], h.microphone[i] != 0 ? text(T_UNSPEC) : marker);
     }
+}
+
+void print_distribution_line(report_dist_flags& flags, uint32_t& remaining, uint32_t count, uint32_t total,
+                             int16_t lower, int16_t upper)
+{
+    const uint32_t cumulative =
+        total == 0 ? 0 : static_cast<uint32_t>(static_cast<double>(remaining) * 1000.0 / total);
+    task_yield();
+    remaining -= count < remaining ? count : remaining;
+    if (cumulative < 1000 && flags.started == 0) {
+        flags.started = 1;
+        // The class that still held every sample goes out first, from the texts it left behind.
+        if (flags.first == 0) print_value_line(work_label, work_first, work_second, "%");
+    }
+    char low[12], high[12];
+    distribution_edge(lower, low);
+    distribution_edge(upper, high);
+    std::snprintf(work_label, sizeof work_label, "%s - %s dB", low, high);
+    if (total != 0) {
+        format_tenths(work_first, static_cast<int16_t>(static_cast<double>(count) * 1000.0 / total + 0.5));
+        format_tenths(work_second, static_cast<int16_t>(cumulative));
+    } else {
+        std::snprintf(work_first, sizeof work_first, "---.-");
+        std::snprintf(work_second, sizeof work_second, "---.-");
+    }
+    if (flags.started != 0 && flags.stopped == 0) print_value_line(work_label, work_first, work_second, "%");
+    if (cumulative == 0) flags.stopped = 1;
+    flags.first = 0;
+}
+
+void print_statistics()
+{
+    if (aborted() || !output_item_selected(OUTPUT_ITEM_DISTRIBUTION)) return;
+    const level_distribution d =
+        print_recalled != 0 ? level_distribution_decode(recalled.distribution.data()) : live_distribution;
+    section_title(T_STAT_RESULTS);
+    print_value_line(text(T_STAT_TIME_W), nullptr, get_text(T_TIME_W, setup_u8(result_slot, SETUP_STAT_WEIGHTING)),
+                     nullptr);
+    print_value_line(text(T_DISTRIBUTION), text(T_LEVEL), text(T_CUMULATIVE), nullptr);
+    print_separator_line();
+    report_dist_flags flags{0, 0, 1};
+    uint32_t remaining = d.total;
+    const int classes = d.class_count < 0 ? 0 : d.class_count > DIST_CLASSES ? DIST_CLASSES : d.class_count;
+    const int offset = d.range_offset, width = d.class_width;
+    auto edge = [&](int i) { return static_cast<int16_t>(offset + width * i); };
+    print_distribution_line(flags, remaining, d.underflow, d.total, LEVEL_UNDER, static_cast<int16_t>(offset));
+    for (int i = 0; i < classes && !aborted(); ++i)
+        print_distribution_line(flags, remaining, d.classes[static_cast<size_t>(i)], d.total, edge(i), edge(i + 1));
+    if (!aborted()) print_distribution_line(flags, remaining, d.overflow, d.total, edge(classes), LEVEL_OVER);
 }
 
 void report_file_sections()

@@ -47,5 +47,19 @@ void print_peak_results();
 void print_short_results();
 void print_logged_data(const char* name);
 void print_cal_history();
+// The level distribution as a table from the last class at 100.0 % cumulative down to the first at
+// 0.0 % (the Enhanced SLM program's reports; not part of the Logging program's).
+void print_statistics();
+
+// State of the distribution table while its lines are printed.
+struct report_dist_flags {
+    uint8_t started;   // a class below 100.0 % cumulative has been reached
+    uint8_t stopped;   // a class at 0.0 % has been printed
+    uint8_t first;     // the next line is the first (the underflow counter)
+};
+// One line of the distribution: the class [lower, upper) with count of total samples, remaining the
+// samples of this class and above (it is reduced by count).
+void print_distribution_line(report_dist_flags& flags, uint32_t& remaining, uint32_t count, uint32_t total,
+                             int16_t lower, int16_t upper);
 // The report of one data file: head, settings, calibration, overall, results, logged data.
 void report_file_sections();

@@ -610,3 +610,45 @@ TEST_F(Print, ShortModeSectionsAndAMissingLogFile)
 }
 
 }  // namespace
+
+namespace {
+
+void statistics_section()
+{
+    print_open_file();
+    print_statistics();
+    print_close_file();
+}
+
+TEST_F(Print, DistributionTableRunsFromTheFullClassToTheEmptyOne)
+{
+    auto sp = [](size_t n) { return std::string(n, ' '); };
+    struct dist_case {
+        uint32_t in_class_10;   // all samples in class 10, or none at all
+        std::vector<std::string> table;
+    };
+    const std::vector<dist_case> cases = {
+        {100,
+         {" 35.0 -  35.5 dB" + sp(5) + "100.0" + sp(4) + "100.0" + sp(2) + "%",
+          " 35.5 -  36.0 dB" + sp(5) + "  0.0" + sp(4) + "  0.0" + sp(2) + "%"}},
+        {0, {"      -  30.0 dB" + sp(5) + "---.-" + sp(4) + "---.-" + sp(2) + "%"}},
+    };
+    for (const dist_case& c : cases) {
+        distribution_init(live_distribution);
+        live_distribution.range_offset = 300;
+        live_distribution.class_width = 5;
+        live_distribution.classes[10] = c.in_class_10;
+        live_distribution.total = c.in_class_10;
+        std::error_code ec;
+        std::filesystem::remove_all(dir + "/IMAGE", ec);
+        run_with_print_task(statistics_section);
+        const std::vector<std::string> lines = split_lines(report_text());
+        ASSERT_GE(lines.size(), 6u + c.table.size());
+        EXPECT_EQ(lines[1], "STATISTICS RESULTS:");
+        EXPECT_EQ(lines[4], "Distribution:" + sp(8) + "Level  Cumulative");
+        EXPECT_EQ(lines[5], std::string(38, '-'));
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 6, lines.end()), c.table) << c.in_class_10;
+    }
+}
+
+}  // namespace
