@@ -652,3 +652,34 @@ TEST_F(Print, DistributionTableRunsFromTheFullClassToTheEmptyOne)
 }
 
 }  // namespace
+
+namespace {
+
+bool opened_while_logging;
+void current_measurement_report()
+{
+    log_file_open = 1;
+    request(PRINT_KIND_CURRENT);
+    for (int i = 0; i < 50; ++i) task_yield();
+    opened_while_logging = print_file_is_open() != 0 || std::filesystem::exists(test_dir + "/IMAGE");
+    log_file_open = 0;
+    events.push_back(wait_event());
+}
+
+TEST_F(Print, TheCurrentMeasurementWaitsForItsLogFileToClose)
+{
+    log_setup_live[0] = 1;
+    log_setup_live[1] = 17;
+    log_setup_live[2] = 2;
+    write_data_file("000.M02", {std::string("\x00", 1) + le16(400)});
+    test_dir = dir;
+    run_with_print_task(current_measurement_report);
+    EXPECT_FALSE(opened_while_logging);
+    EXPECT_EQ(events, (std::vector<int16_t>{EV_PRINT_DONE}));
+    const std::vector<std::string> lines = split_lines(report_text());
+    ASSERT_GT(lines.size(), 6u);
+    EXPECT_EQ(lines[5], "FILENAME:" + std::string(22, ' ') + "000.M02");
+    EXPECT_EQ(lines.back(), std::string(9, ' ') + "70.0");
+}
+
+}  // namespace
