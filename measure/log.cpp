@@ -195,14 +195,15 @@ void log_buffer_reset()
 void log_buffer_swap()
 {
     log_buffer_state& lb = log_buffer;
+    // The half to be filled next must be written before it is overwritten: the writer gets one more
+    // chance, then it is written here. The engine may log while this task yields, so the halves are
+    // looked at only afterwards.
+    if (lb.due[lb.filling ^ 1] != 0) {
+        task_yield();
+        if (lb.due[lb.filling ^ 1] != 0) log_buffer_write();
+    }
     const uint8_t handed = lb.filling;
     const uint8_t other = static_cast<uint8_t>(handed ^ 1);
-    // The half to be filled next must be written before it is overwritten: the writer gets one more
-    // chance, then it is written here.
-    if (lb.due[other] != 0) {
-        task_yield();
-        if (lb.due[other] != 0) log_buffer_write();
-    }
     lb.due[handed] = lb.fill[handed];
     lb.next = handed;
     lb.filling = other;
