@@ -7,6 +7,7 @@
 #include "runtime/build.h"
 #include "runtime/mailbox.h"
 #include "ui/actions.h"
+#include "ui/dialog.h"
 #include "ui/dispparam.h"
 
 namespace {
@@ -102,8 +103,8 @@ const action_routine kv5102_action_table[] = {
     unbuilt<ACT_EDIT_COPY>,                      // 7
     unbuilt<ACT_CORRFILTERS_LEFT>,               // 8
     unbuilt<ACT_CORRFILTERS_RIGHT>,              // 9
-    unbuilt<ACT_DIALOG_NEXT_FIELD>,              // 10
-    unbuilt<ACT_DIALOG_PREV_FIELD>,              // 11
+    dialog_next_field,                           // 10
+    dialog_prev_field,                           // 11
     no_effect,                                   // 12
     post<kv5102::UI_CMD_DRAW_SCREEN>,            // 13
     post<kv5102::UI_CMD_BACK_TO_SETUP_MENU>,     // 14
