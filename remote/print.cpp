@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "apps/logging/rule_names.h"
@@ -32,15 +33,18 @@ constexpr uint16_t TEXT_CANCELLING = 401;
 
 sync_object pace_sem;        // signalled every tick: at most one line a tick
 kernel_timer pace_timer;
-FILE* report_file = nullptr;
+struct file_closer {
+    void operator()(FILE* f) const { std::fclose(f); }
+};
+std::unique_ptr<FILE, file_closer> report_file;   // the open report; null while none
 
 bool kind_shown(uint8_t variable, uint8_t value);   // a UI state variable holds the value
 void fill_to(std::string& line, size_t column);     // pad with blanks; never shortens
 void set_line(const std::string& line);             // into the line buffer, cut to its size
-void print_centred(const char* text);
+void print_centred(const char* text);               // right-aligned within (length + 38) / 2
 void print_one_file();                               // open, the sections, close
 void print_selected_files();                         // kind 3
-void recalled_file_name(char* name);
+void recalled_file_name(char* name);                 // the data file that the recall screens show
 
 // Screens not built yet: the list box of the toolkit. The status box is only noted, so a report runs
 // the same with or without it.
@@ -189,14 +193,12 @@ void print_open_file()
     dt_now(&now);
     dt_format(stamp, sizeof stamp, "%H_%M_%S", now);
     const std::string path = host_image_path((std::string(stamp) + ".txt").c_str());   // makes IMAGE
-    report_file = std::fopen(path.c_str(), "wb");
+    report_file.reset(std::fopen(path.c_str(), "wb"));
 }
 
 void print_close_file()
 {
-    if (report_file == nullptr) return;
-    std::fclose(report_file);
-    report_file = nullptr;
+    report_file.reset();
 }
 
 uint8_t print_file_is_open() { return report_file != nullptr ? 1 : 0; }
@@ -204,7 +206,7 @@ uint8_t print_file_is_open() { return report_file != nullptr ? 1 : 0; }
 void print_file_gap()
 {
     if (print_abort_requested != 0 || report_file == nullptr) return;
-    for (int i = 0; i < PRINT_GAP_LINES; ++i) std::fwrite("\r\n", 1, 2, report_file);
+    for (int i = 0; i < PRINT_GAP_LINES; ++i) std::fwrite("\r\n", 1, 2, report_file.get());
 }
 
 void print_line()
@@ -213,8 +215,8 @@ void print_line()
     task_yield();
     print_line_buffer[PRINT_LINE_WIDTH] = '\0';
     if (report_file == nullptr) return;
-    std::fwrite(print_line_buffer, 1, std::strlen(print_line_buffer), report_file);
-    std::fwrite("\r\n", 1, 2, report_file);
+    std::fwrite(print_line_buffer, 1, std::strlen(print_line_buffer), report_file.get());
+    std::fwrite("\r\n", 1, 2, report_file.get());
     sem_wait_clear(&pace_sem);
 }
 

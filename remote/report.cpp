@@ -77,27 +77,29 @@ char work_unit[REPORT_UNIT_SIZE];
 char table_a[PRINT_BUFFER_SIZE], table_b[PRINT_BUFFER_SIZE], table_units[PRINT_BUFFER_SIZE];
 uint8_t sample_buffer[REPORT_RECORD_MAX];
 
-bool aborted() { return print_abort_requested != 0; }
+bool aborted() { return print_abort_requested != 0; }   // every section stops while a cancel is pending
 // The output selection of the newer programs is not kept yet: every item counts as selected, as in the
 // Logging program.
 bool output_item_selected(uint8_t) { return true; }
 void distribution_edge(int16_t edge, char* out);   // tenths right-aligned in 5, empty beyond +-9999
 void section_title(uint16_t text);                 // empty line, title, separator
-void append(char* buffer, size_t size, const char* text);
-const char* text(uint16_t number) { return get_text(number, 0); }
+void append(char* buffer, size_t size, const char* text);   // bounded strcat
+const char* text(uint16_t number) { return get_text(number, 0); }   // a single text by its number
+// A NUL-terminated text field of a descriptor.
 const char* descriptor_text(const param_descriptor& d, int offset)
 {
     return reinterpret_cast<const char*>(d.b.data() + offset);
 }
 void value_text(const param_descriptor& d, uint8_t page, char* out, uint8_t* prefix);   // one detector's value
 cal_record report_cal();                 // the calibration of the printed measurement
-uint32_t report_cal_marker();
-const uint8_t* report_log_setup();
+uint32_t report_cal_marker();            // its initial-calibration marker (the microphone number)
+const uint8_t* report_log_setup();       // its log setup
+// "Bandwidth:" and the weighting line under it, values in the second column.
 void print_bandwidth_lines(uint16_t bandwidth_text, uint16_t wgt_text, uint16_t center_text, uint8_t weighting,
-                           bool second_column);
+                           bool indent);
+// One page of five logged entries: title, column heads, every record.
 void print_log_page(fs_handle h, const uint8_t* setup, int page, int pages, int record_size);
-uint32_t record_period_ms(uint32_t n);
-
+uint32_t record_period_ms(uint32_t n);   // the length of record n's log period
 
 void section_title(uint16_t number)
 {
