@@ -31,6 +31,8 @@
 #include "measure/log.h"
 #include "runtime/ramdisk.h"
 #include "runtime/texts.h"
+#include "ui/rules.h"
+#include "apps/logging/rule_names.h"
 
 namespace {
 
@@ -680,6 +682,42 @@ TEST_F(Print, TheCurrentMeasurementWaitsForItsLogFileToClose)
     ASSERT_GT(lines.size(), 6u);
     EXPECT_EQ(lines[5], "FILENAME:" + std::string(22, ' ') + "000.M02");
     EXPECT_EQ(lines.back(), std::string(9, ' ') + "70.0");
+}
+
+}  // namespace
+
+namespace {
+
+// Runs one command of the Logging rule base to its end (actions are not carried out).
+void run_rules(int16_t command)
+{
+    ASSERT_EQ(rules_begin(command), 0);
+    uint16_t action = 0;
+    while (rules_step(action) == RULES_ACTION) {
+    }
+    rules_commit();
+}
+
+TEST_F(Print, TheRequestPrintsWhatTheScreenShows)
+{
+    const rule_base_info& base = *program_build().rule_base;
+    rules_reset();
+    run_rules(base.init_command);
+    run_rules(base.startup_command);
+    print_sem = {};
+    print_request();
+    EXPECT_EQ(print_kind, PRINT_KIND_NONE);
+    EXPECT_EQ(sync_count(&print_sem), 0);
+
+    run_rules(key_to_command(KEY_DATA_FILES));
+    run_rules(kv5102::UI_CMD_OPEN_DATA_MENU);   // the menu itself opens by this command
+    uint8_t shown = 0;
+    ASSERT_EQ(rules_get_var(kv5102::SV_DATA_MENU, shown), 1);
+    ASSERT_EQ(shown, kv5102::SV_DATA_MENU_SHOWN);
+    print_request();
+    EXPECT_EQ(print_kind, PRINT_KIND_CURRENT);
+    EXPECT_EQ(sync_count(&print_sem), 1);
+    print_sem = {};
 }
 
 }  // namespace
