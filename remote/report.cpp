@@ -137,8 +137,9 @@ void value_text(const param_descriptor& d, uint8_t page, char* out, uint8_t* pre
     case 4: dt_format(out, REPORT_TEXT_SIZE, "%H:%M:%S", date); break;
     case 5: dt_format(out, REPORT_TEXT_SIZE, "%Y %b %d", date); break;
     case 7:
-        if (seconds == 0) std::snprintf(out, REPORT_TEXT_SIZE, "        0");
-        else std::snprintf(out, REPORT_TEXT_SIZE, "%lu", static_cast<unsigned long>(seconds));
+        // The fetch hands counts (the log number) over as the value, as the display shows them.
+        if (level == 0) std::snprintf(out, REPORT_TEXT_SIZE, "        0");
+        else std::snprintf(out, REPORT_TEXT_SIZE, "%ld", static_cast<long>(level));
         break;
     case 8:
         std::snprintf(out, REPORT_TEXT_SIZE, "%d/%d", static_cast<int>(level),
