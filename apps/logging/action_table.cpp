@@ -6,6 +6,7 @@
 #include "apps/logging/rule_names.h"
 #include "runtime/build.h"
 #include "runtime/mailbox.h"
+#include "remote/print.h"
 #include "ui/actions.h"
 #include "ui/dialog.h"
 #include "ui/dispparam.h"
@@ -190,7 +191,7 @@ const action_routine kv5102_action_table[] = {
     box_page,                                    // 94
     unbuilt<ACT_CAL_LEFT>,                       // 95
     unbuilt<ACT_CAL_RIGHT>,                      // 96
-    unbuilt<ACT_PRINT_ABORT>,                    // 97
+    print_abort,                                 // 97
     unbuilt<ACT_CAL_BACKUP>,                     // 98
     unbuilt<ACT_WAIT_2S>,                        // 99
     post<kv5102::UI_CMD_BOX_CLOSED>,             // 100
@@ -205,7 +206,7 @@ const action_routine kv5102_action_table[] = {
     unbuilt<ACT_SHOW_PRINTING>,                  // 109
     action_meas_reset,                           // 110
     unbuilt<ACT_CAL_STAMP>,                      // 111
-    unbuilt<ACT_PRINT_REQUEST>,                  // 112
+    print_request,                               // 112
     unbuilt<ACT_CAL_SAVE>,                       // 113
     unbuilt<ACT_CAL_RUN>,                        // 114
     unbuilt<ACT_CAL_RESULT_DRAW>,                // 115
@@ -243,7 +244,7 @@ const action_routine kv5102_action_table[] = {
     post<kv5102::UI_CMD_SHOW_FILE_MANAGER>,      // 147
     post<kv5102::UI_CMD_RECALL_START>,           // 148
     unbuilt<ACT_TAGLIST_HIGHLIGHT>,              // 149
-    unbuilt<ACT_PRINT_FILES_BOX>,                // 150
+    print_files_box,                             // 150
     unbuilt<ACT_ASK_DELETE_ALL>,                 // 151
     unbuilt<ACT_ASK_DELETE_TAGGED>,              // 152
     unbuilt<ACT_SHOW_DISK_SUMMARY>,              // 153
