@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "remote/remote_exec.h"
+#include "remote/remote_files.h"
 #include "remote/remote_input.h"
 #include "remote/remote_tree.h"
 #include "remote/serial_link.h"
@@ -349,6 +350,10 @@ void reply_handle(const reply_record& r)
             const char* text = n < 100 ? remote_interface_error_text(n) : remote_device_error_text(n);
             ok = reply_put_int(r.slots[0].integer) && reply_put_string(text, REMOTE_ERROR_TEXT_LENGTH) &&
                  reply_put_string(r.slots[1].text, r.slots[1].length);
+        } else if (ok && set != nullptr && r.code == set->file_copy_code) {
+            char pattern[REPLY_STRING_MAX + 1] = {};
+            std::memcpy(pattern, r.slots[0].text, r.slots[0].length < REPLY_STRING_MAX ? r.slots[0].length : REPLY_STRING_MAX);
+            ok = remote_file_copy(pattern);
         } else {
             for (int i = 0; ok && i < REPLY_SLOTS && r.slots[i].type != REPLY_EMPTY; ++i) ok = write_slot(r.slots[i]);
         }

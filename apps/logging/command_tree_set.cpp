@@ -1,5 +1,6 @@
 // The Logging program's remote command set: the command table by code, the refusal lists and the
 // build's constants of the remote interface.
+#include "remote/remote_files.h"
 #include "remote/remote_logging.h"
 #include "remote/remote_tree.h"
 
@@ -21,7 +22,11 @@ constexpr remote_command_fn commands[COMMAND_COUNT] = {
     rlog_bandwidth_query,         // 4
     rlog_continue,                // 5 CONTINUE
     rlog_error_query,             // 6 ERROR?
-    nullptr, nullptr, nullptr, nullptr, nullptr,   // 7..11 FILE
+    rlog_file_copy,               // 7 FILE:COPY?
+    rlog_file_delete,             // 8 FILE:DELETE?
+    rlog_file_directory,          // 9 FILE:DIRECTORY?
+    rlog_file_space,              // 10 FILE:SPACE?
+    rlog_file_save,               // 11 FILE:SAVE?
     rlog_weighting,               // 12 FREQUENCY_WEIGHTING_1
     rlog_weighting_query,         // 13
     rlog_weighting,               // 14 FREQUENCY_WEIGHTING_2
