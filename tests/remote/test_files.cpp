@@ -19,6 +19,7 @@
 #include "runtime/fs.h"
 #include "runtime/host/host.h"
 #include "runtime/host/host_disk.h"
+#include "runtime/host/host_internal.h"
 #include "runtime/kernel.h"
 #include "runtime/mailbox.h"
 #include "runtime/ramdisk.h"
@@ -178,6 +179,44 @@ TEST_F(Files, CopyStreamsNameBlockAndChecksumOfEveryMatchingFile)
     EXPECT_EQ(one("FILE:COPY? \"EMPTY.*\"\n"), ":FILE:COPY \"EMPTY.BIN\",#10,0\n");
     // A query after the copy is answered normally: the stream left the response state sound.
     EXPECT_EQ(one("FILE:COPY? \"ff.bin\";:STATUS?\n"), ":FILE:COPY \"FF.BIN\",#12\xFF\xFF,65534;:STATUS PAUSED\n");
+}
+
+TEST_F(Files, ACopyCancelledByTheNextMessageStopsAndTheNextIsAnswered)
+{
+    // The second message arrives while the long file is still being streamed: the rest of the copy is
+    // discarded (error 13), no line feed ends it, and the second message gets its own answer.
+    const std::string big = ramp(20000);
+    put("BIG.BIN", big);
+    remote_test_reset();
+    std::vector<std::string> out = remote_test_script({"FILE:COPY? \"BIG.BIN\"\nIDENTIFY?\n", "ERROR?\n"});
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].find(big), std::string::npos) << "the whole file went out";
+    EXPECT_NE(out[0].find(":IDENTIFY \"KT4471\"\n"), std::string::npos);
+    EXPECT_EQ(out[1].substr(0, 31), "ERROR?\n:ERROR 13,\"OUTPUT IS CAN");
+}
+
+TEST_F(Files, DirectoryWritesOneLineAFileToTheDebugOutput)
+{
+    const std::string log = dir + "/debug.txt";
+    host_options opt = host_get_options();
+    opt.debug_log = log;
+    host_set_options(opt);
+    host_shell_init();
+    put("000.M02", ramp(480));
+    put("LONGNAME.TXT", "abc");
+    EXPECT_EQ(one("FILE:DIRECTORY? \"*.*\"\n").substr(0, 18), ":FILE:DIRECTORY 2,");
+    host_debug_close();
+    opt.debug_log.clear();
+    host_set_options(opt);
+    std::string text;
+    if (FILE* f = std::fopen(log.c_str(), "r")) {
+        char buf[512];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+        std::fclose(f);
+    }
+    EXPECT_EQ(text, "000.M02         " + when("000.M02") + "       480 bytes\n" + "LONGNAME.TXT    " +
+                        when("LONGNAME.TXT") + "         3 bytes\n");
 }
 
 TEST_F(Files, CopyLeavesOutAFileThatIsBeingWritten)
