@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "remote/online.h"
 #include "remote/remote_input.h"
 #include "remote/remote_reply.h"
 #include "remote/remote_tree.h"
@@ -142,6 +143,7 @@ void remote_pools_init()
         l = {};
         mbox_post(&remote_list_pool, &l.link);
     }
+    online_pool_fill();
 }
 
 int remote_token_pool_count() { return sync_count(&remote_token_pool); }

@@ -30,7 +30,6 @@ void clock_screen_task();
 #include "remote/remote_tasks.h"   // remote_executor_task, serial_poll_task, remote_input_task, remote_reply_task
 void powerdown_countdown_task();
 #include "remote/print.h"   // print_task
-void online_output_task();
-void online_flush_task();
+#include "remote/online.h"   // online_output_task, online_flush_task
 void autosave_task();
 void sequence_store_task();

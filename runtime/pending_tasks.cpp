@@ -4,8 +4,7 @@
 #include "runtime/pending.h"
 
 namespace {
-sync_object autostart_sem, clock_screen_sem, powerdown_sem, online_output_mailbox, online_flush_sem,
-    autosave_sem, sequence_store_sem;
+sync_object autostart_sem, clock_screen_sem, powerdown_sem, autosave_sem, sequence_store_sem;
 
 [[noreturn]] void wait_forever(sync_object* s)
 {
@@ -16,7 +15,5 @@ sync_object autostart_sem, clock_screen_sem, powerdown_sem, online_output_mailbo
 void autostart_task() { wait_forever(&autostart_sem); }
 void clock_screen_task() { wait_forever(&clock_screen_sem); }
 void powerdown_countdown_task() { wait_forever(&powerdown_sem); }
-void online_output_task() { for (;;) mbox_receive(&online_output_mailbox); }
-void online_flush_task() { wait_forever(&online_flush_sem); }
 void autosave_task() { wait_forever(&autosave_sem); }
 void sequence_store_task() { wait_forever(&sequence_store_sem); }
