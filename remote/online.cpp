@@ -28,19 +28,19 @@ link_out_buffer* out;
 uint16_t out_bytes;
 const uint8_t* started_setup;   // the log setup of the last start
 
-online_msg* take_free();                 // null when the pool is empty
-void post(online_msg* m, uint8_t kind);
-void give_back(online_msg* m);
-void flush();
-void append(const char* text);
-void add(char* line, size_t& n, const char* text);   // appends within LINE_SIZE
-void do_start(const uint8_t* log_setup);
-void do_record(const online_msg& m);
-void do_end();
-void pool_post_all();
+online_msg* take_free();                 // null when the pool is empty: start and record never wait
+void post(online_msg* m, uint8_t kind);  // to the output task
+void give_back(online_msg* m);           // to the pool
+void flush();                            // queues the buffer and takes the next one
+void append(const char* text);           // whole or not at all
+void add(char* line, size_t& n, const char* text);   // builds a line within LINE_SIZE
+void do_start(const uint8_t* log_setup); // port to on-line mode, the two header lines
+void do_record(const online_msg& m);     // one record line
+void do_end();                           // the last buffer, then the port back to remote control
+void pool_post_all();                    // all messages free
 
-// Like every static kernel record the messages are in their pool from load; remote_pools_init fills
-// the pool again for the program that runs.
+// The messages are free from load, so that the log tasks can hand over even where remote_pools_init
+// has not run; remote_pools_init fills the pool again for the program that runs.
 [[maybe_unused]] const bool pool_loaded = (pool_post_all(), true);
 
 void pool_post_all()
