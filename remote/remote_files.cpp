@@ -113,10 +113,17 @@ bool remote_file_walk(const char* pattern, remote_file_visit visit, void* contex
     fs_lock_take();
     fs_find_state* st = fs_find_first(ROOT);
     if (st == nullptr) return false;
+    // The file system has one listing state, and a callback yields: another walk (the executor's
+    // while the reply task copies) may move it meanwhile, so each walk keeps its own place.
+    const fs_find_state start = *st;
+    uint16_t index = start.index;
     bool stopped = false;
     for (;;) {
         fs_lock_take();
+        *st = start;
+        st->index = index;
         const fs_find_record* r = fs_find_next(st);
+        index = st->index;
         if (r == nullptr) break;
         // The record is the listing's static one: the callback gets a copy, as it may call the file
         // system.

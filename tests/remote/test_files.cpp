@@ -219,6 +219,22 @@ TEST_F(Files, DirectoryWritesOneLineAFileToTheDebugOutput)
                         when("LONGNAME.TXT") + "         3 bytes\n");
 }
 
+TEST_F(Files, AListingDuringACopyDoesNotDisturbTheCopysWalk)
+{
+    // The executor goes on to the next query while the reply task streams the copy: both walk the
+    // directory at the same time.
+    std::string expected = ":FILE:COPY ";
+    for (const char* n : {"A.BIN", "B.BIN", "C.BIN", "D.BIN"}) {
+        const std::string bytes = ramp(300) + n;
+        put(n, bytes);
+        expected += std::string(expected.back() == ' ' ? "" : ",") + "\"" + n + "\",#3" + std::to_string(bytes.size()) + bytes +
+                    "," + std::to_string(signed_sum(bytes));
+    }
+    std::string out = one("FILE:COPY? \"*.BIN\";:FILE:DIRECTORY? \"*.BIN\"\n");
+    ASSERT_EQ(out.substr(0, expected.size()), expected);
+    EXPECT_EQ(out.substr(expected.size(), 20), ";:FILE:DIRECTORY 4,\"");
+}
+
 TEST_F(Files, CopyLeavesOutAFileThatIsBeingWritten)
 {
     put("000.M02", "open");
