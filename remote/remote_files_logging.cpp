@@ -1,6 +1,9 @@
 // The Logging program's FILE commands: the pattern parameter, the program's reply keywords, and the
 // files-changed event after a delete or save.
+#include "measure/log.h"
+#include "measure/measure.h"
 #include "remote/remote_files.h"
+#include "remote/remote_reply.h"
 #include "runtime/mailbox.h"
 
 namespace {
@@ -36,6 +39,14 @@ void rlog_file_space(uint8_t code, remote_token_list*) { remote_file_space(code)
 
 void rlog_file_save(uint8_t code, remote_token_list*)
 {
+    // The save waits for the log file to close, which only the end of the measurement does: while one
+    // runs that would hold the executor until somebody stops it at the keypad. Nothing is kept then.
+    if (measure_is_stopped() == 0 && log_file_open) {
+        reply_begin(code);
+        reply_set_keyword(1, keywords.fail);
+        reply_send();
+        return;
+    }
     remote_file_save(code, keywords);
     post_event_key(EV_REMOTE_CHANGED);
 }

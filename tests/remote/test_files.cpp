@@ -317,4 +317,18 @@ TEST_F(Files, SaveKeepsTheMeasurementUnderTheNextNumber)
     EXPECT_EQ(take_keys(), std::vector<int16_t>{EV_REMOTE_CHANGED});
 }
 
+TEST_F(Files, SaveWhileAMeasurementLogsToItsFileAnswersAtOnce)
+{
+    put("000.M02", "current");
+    take_keys();
+    const uint8_t stopped = meas_stopped, open = log_file_open;
+    meas_stopped = 0;
+    log_file_open = 1;
+    EXPECT_EQ(one("FILE:SAVE?\n"), ":FILE:SAVE FILE_FAIL\n");
+    meas_stopped = stopped;
+    log_file_open = open;
+    EXPECT_TRUE(take_keys().empty());
+    EXPECT_EQ(names(), (std::vector<std::string>{"000.M02"}));
+}
+
 }  // namespace
