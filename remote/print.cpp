@@ -15,6 +15,7 @@
 #include "runtime/mailbox.h"
 #include "measure/log.h"
 #include "runtime/texts.h"
+#include "ui/listbox.h"
 #include "ui/rules.h"
 
 uint8_t print_kind = PRINT_KIND_NONE;
@@ -46,8 +47,7 @@ void print_one_file();                               // open, the sections, clos
 void print_selected_files();                         // kind 3
 void recalled_file_name(char* name);                 // the data file that the recall screens show
 
-// Screens not built yet: the list box of the toolkit. The status box is only noted, so a report runs
-// the same with or without it.
+// The list box: a one-line text box drawn at once, the four-line status box and its redrawing.
 void box_open_texts(uint16_t text);
 void box_open_status();
 void box_draw();
@@ -119,9 +119,18 @@ void recalled_file_name(char* name)
         name[0] = '\0';
 }
 
-void box_open_texts(uint16_t) {}
-void box_open_status() {}
-void box_draw() {}
+void box_open_texts(uint16_t text)
+{
+    listbox_open_texts(text, 1, -1, LISTBOX_CANCEL);
+    listbox_draw();
+}
+
+void box_open_status()
+{
+    listbox_open_callback([](uint8_t line) { return print_status_text(line); }, 4, -1, LISTBOX_CANCEL);
+}
+
+void box_draw() { listbox_draw(); }
 
 }  // namespace
 

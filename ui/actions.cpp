@@ -6,6 +6,8 @@
 #include "measure/setup.h"
 #include "runtime/host/host.h"
 #include "runtime/mailbox.h"
+#include "runtime/texts_groups.h"
+#include "ui/listbox.h"
 
 void action_unbuilt(uint16_t number)
 {
@@ -30,42 +32,27 @@ void action_backlight_on() { backlight_timer_enable(true); }
 
 void action_backlight_off() { backlight_timer_enable(false); }
 
-namespace {
-
-// The one prepared box (one box at a time) and the result of its last closing.
-struct box_record {
-    int16_t follow_up = -1;
-    uint8_t keys = 0;
-    uint8_t result = 0;
-};
-box_record box;
-
-}  // namespace
-
+// The prepared box is the list box; its labels come from the Ok / Cancel keys asked for.
 void box_prepare(int16_t follow_up, uint8_t keys)
 {
-    box.follow_up = follow_up;
-    box.keys = keys;
+    const uint8_t flags = keys == BOX_KEYS_OK_CANCEL ? LISTBOX_OK_CANCEL : keys == BOX_KEYS_OK ? LISTBOX_OK : 0;
+    listbox_open_texts(0, 0, follow_up, flags);
 }
 
 void box_soft_key(bool left, int16_t box_closed, int16_t box_opened)
 {
-    if ((box.keys & (left ? 0xF0 : 0x0F)) == 0) {
-        post_command(box_opened);
-        return;
-    }
-    box.result = left ? 1 : 0;
-    post_command(box_closed);
-    if (box.follow_up != -1) post_command(box.follow_up);
+    listbox_bind(box_opened, box_closed);
+    if (left) listbox_left_key();
+    else listbox_right_key();
 }
 
-// The box texts come with the list-box toolkit; until then they are only noted.
+// Each box is noted on the debug output as well, for the tests that drive the programs.
 void show_reset_warning(int16_t follow_up)
 {
     char line[40];
     std::snprintf(line, sizeof line, "reset warning, follow-up %d", follow_up);
     host_debug_output(line);
-    box_prepare(follow_up, BOX_KEYS_OK_CANCEL);
+    listbox_open_texts(tg::ResetWarningGroup, 5, follow_up, LISTBOX_OK_CANCEL);
 }
 
 void show_power_question(int16_t follow_up)
@@ -73,7 +60,7 @@ void show_power_question(int16_t follow_up)
     char line[40];
     std::snprintf(line, sizeof line, "power question, follow-up %d", follow_up);
     host_debug_output(line);
-    box_prepare(follow_up, BOX_KEYS_OK_CANCEL);
+    listbox_open_texts(tg::PowerDownGroup, 3, follow_up, LISTBOX_OK_CANCEL);
 }
 
-uint8_t box_result() { return box.result; }
+uint8_t box_result() { return static_cast<uint8_t>(listbox_result()); }

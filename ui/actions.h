@@ -21,10 +21,8 @@ void action_screen_dump();       // the display as a PCX file under \IMAGE\ .
 // The power-down step: with no auto start due, the power-down query and the shutdown at once.
 void action_powerdown_screen();
 
-// Stand-in for the list-box record until the toolkit draws boxes: the prepared box's follow-up command
-// (-1 none) and its soft keys (high nibble the left key's text, low nibble the right key's, 0 none).
-// The box is not drawn yet, but its soft keys close it as the toolkit's will, so no state waits on a
-// box that can never be closed.
+// A text-less list box with the follow-up command (-1 none) and its soft keys (high nibble the left
+// key's text, low nibble the right key's, 0 none); the boxes with texts open the list box themselves.
 constexpr uint8_t BOX_KEYS_OK_CANCEL = 0x34;
 constexpr uint8_t BOX_KEYS_OK = 0x30;
 void box_prepare(int16_t follow_up, uint8_t keys);
