@@ -18,6 +18,8 @@
 #include "ui/divvar.h"
 #include "ui/font.h"
 #include "ui/gfx.h"
+#include "remote/print.h"
+#include "ui/actions.h"
 #include "ui/listbox.h"
 #include "ui/syswin.h"
 
@@ -240,6 +242,36 @@ TEST_F(Listbox, SoftKeyLabelsFollowTheFlags)
         softkeys_show(r.left, r.right);
         EXPECT_EQ(std::vector<uint8_t>(frame_buffer, frame_buffer + 16 * 10), drawn) << "flags " << int(r.flags);
     }
+}
+
+TEST_F(Listbox, ActionBoxesOpenTheirTextsWithOkAndCancel)
+{
+    show_reset_warning(FOLLOW);
+    EXPECT_EQ(listbox.source, 0);
+    EXPECT_EQ(listbox.group, tg::ResetWarningGroup);
+    EXPECT_EQ(listbox.line_count, 5);
+    EXPECT_EQ(listbox.flags, LISTBOX_OK_CANCEL);
+    EXPECT_EQ(listbox.follow_up, FOLLOW);
+    show_power_question(FOLLOW + 1);
+    EXPECT_EQ(listbox.group, tg::PowerDownGroup);
+    EXPECT_EQ(listbox.line_count, 3);
+    box_soft_key(false, CLOSED, OPENED);
+    EXPECT_EQ(box_result(), 0);
+    EXPECT_EQ(posted(), (std::vector<int16_t>{CLOSED, FOLLOW + 1}));
+    box_prepare(-1, BOX_KEYS_OK);
+    box_soft_key(false, CLOSED, OPENED);   // no right key on this box
+    box_soft_key(true, CLOSED, OPENED);
+    EXPECT_EQ(box_result(), 1);
+    EXPECT_EQ(posted(), (std::vector<int16_t>{OPENED, CLOSED}));
+}
+
+TEST_F(Listbox, PrintAbortShowsCancellingAtOnce)
+{
+    print_abort();
+    EXPECT_EQ(print_abort_requested, 1);
+    print_abort_requested = 0;
+    EXPECT_TRUE(body_is({{7, 12, FONT_NORMAL, "Cancelling..."}}, false));
+    EXPECT_EQ(std::memcmp(host_last_frame(), frame_buffer, FRAME_BYTES), 0);
 }
 
 }  // namespace
