@@ -2,6 +2,8 @@
 // the marker indicator, checked pixel by pixel against the frame buffer.
 #include <gtest/gtest.h>
 
+#include "support_frame.h"
+
 #include <cstring>
 #include <functional>
 #include <string>
@@ -20,24 +22,11 @@
 
 namespace {
 
-bool pixel(int x, int y) { return (frame_buffer[16 * y + x / 8] >> (7 - x % 8)) & 1; }
+bool pixel(int x, int y) { return frame_pixel(x, y); }
 
-using pixel_rule = std::function<bool(int x, int y)>;
 
-// Every pixel of the display against the rule; reports the first few that differ.
-::testing::AssertionResult frame_is(const pixel_rule& dark)
-{
-    int bad = 0;
-    std::string where;
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 128; ++x)
-            if (pixel(x, y) != dark(x, y) && ++bad <= 5)
-                where += " (" + std::to_string(x) + ", " + std::to_string(y) + ")" + (pixel(x, y) ? " dark" : " light");
-    if (bad == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << bad << " pixels differ:" << where;
-}
 
-bool in(int x, int y, int x0, int y0, int x1, int y1) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+bool in(int x, int y, int x0, int y0, int x1, int y1) { return in_box(x, y, x0, y0, x1, y1); }
 
 // A bitmap of one byte per row (bit 7 leftmost) placed at (bx, by).
 bool icon_bit(int x, int y, int bx, int by, int w, int h, const uint8_t* rows)
