@@ -23,6 +23,8 @@ struct build_data {
     const rule_base_info* rule_base;      // the rule engine's read-only rule base; null: none yet
     const action_routine* action_table;   // rule_base->action_count routines, by action number
     const measure_build* measure;         // setup record, engine and recall buffers; null: the Logging program's
+    int16_t box_opened_command = -1;      // the rule base's commands a list box posts when it opens
+    int16_t box_closed_command = -1;      //   and when it closes; -1: the build has none yet
 };
 
 const build_data& program_build();

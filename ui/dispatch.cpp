@@ -3,6 +3,7 @@
 #include "runtime/build.h"
 #include "runtime/kernel.h"
 #include "runtime/mailbox.h"
+#include "ui/listbox.h"
 #include "ui/rules.h"
 #include "ui/syswin_cell.h"
 
@@ -40,6 +41,7 @@ void run_command(int16_t command)
 void dispatcher_task()
 {
     rules_reset();
+    listbox_bind(program_build().box_opened_command, program_build().box_closed_command);
     if (const rule_base_info* rb = program_build().rule_base) {
         run_command(rb->init_command);
         run_command(rb->startup_command);

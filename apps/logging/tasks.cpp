@@ -1,5 +1,6 @@
 // Task table of the Logging program: the shared rows, then its own; the order decides which of several
 // equal-priority tasks runs first.
+#include "apps/logging/rule_names.h"
 #include "runtime/build.h"
 #include "runtime/task_rows.h"
 
@@ -17,4 +18,5 @@ constexpr auto kv5102_task_table = make_task_table(blocks, std::array<task_row, 
 static_assert(kv5102_task_table.size() == 24 + 1);
 }  // namespace
 
-const build_data kv5102_build = {"KV5102", kv5102_task_table.data(), static_cast<int>(kv5102_task_table.size()) - 1, &blocks[23], kv5102_key_map, &kv5102_remote_set, kv5102_app_records, &kv5102_rule_base, kv5102_action_table};
+const build_data kv5102_build = {"KV5102", kv5102_task_table.data(), static_cast<int>(kv5102_task_table.size()) - 1, &blocks[23], kv5102_key_map, &kv5102_remote_set, kv5102_app_records, &kv5102_rule_base, kv5102_action_table, nullptr,
+                               kv5102::UI_CMD_BOX_OPENED, kv5102::UI_CMD_BOX_CLOSED};

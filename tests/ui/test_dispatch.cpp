@@ -18,6 +18,7 @@
 #include "ui/dispatch.h"
 #include "ui/display.h"
 #include "ui/gfx.h"
+#include "ui/listbox.h"
 #include "ui/rules.h"
 
 namespace {
@@ -194,6 +195,21 @@ void snapshot()
 {
     seen_state.clear();
     for (auto [v, want] : ready_state) seen_state.emplace_back(v, var(v));
+}
+
+int16_t box_codes[2];
+
+TEST_F(Dispatch, TheBuildsBoxCommandsAreBoundAtStartUp)
+{
+    // A list box opened before any of its soft keys was pressed still posts the build's commands.
+    run([] {
+        listbox_post_opened();
+        listbox_post_closed();
+        box_codes[0] = reinterpret_cast<code_msg*>(mbox_peek(get_command_mailbox(), 1))->code;
+        box_codes[1] = reinterpret_cast<code_msg*>(mbox_peek(get_command_mailbox(), 2))->code;
+    });
+    EXPECT_EQ(box_codes[0], UI_CMD_BOX_OPENED);
+    EXPECT_EQ(box_codes[1], UI_CMD_BOX_CLOSED);
 }
 
 TEST_F(Dispatch, StartUpCommandsLeaveTheReadyMeasurementDisplay)
