@@ -466,6 +466,13 @@ void weighting_skip_det2(uint8_t slot, int8_t& w, int8_t w2, int8_t step)
     if (w == w2 && setup_u8(slot, SETUP_DET2_MODE) == DET2_RMS) w = step_wrap(w, step, 1, 3);
 }
 
+// A weighting of the filter bands, 4..32; in octave bands only the octave centres.
+static void band_weighting_step(uint8_t slot, int8_t& w, int8_t step, uint8_t bw)
+{
+    weighting_step(slot, w, step, 4, 32);
+    for (int guard = 0; guard < 32 && bw == BANDWIDTH_OCTAVE && w % 3 != 0; ++guard) weighting_step(slot, w, step, 4, 32);
+}
+
 uint8_t setup_step_weighting1(uint8_t slot, int8_t step)
 {
     const uint8_t old = setup_u8(slot, SETUP_WEIGHTING1);
@@ -478,9 +485,7 @@ uint8_t setup_step_weighting1(uint8_t slot, int8_t step)
         w = step_wrap(w, step, 1, 3);
         weighting_skip_det2(slot, w, setup_s8(slot, SETUP_WEIGHTING2), step == 0 ? int8_t{1} : step);
     } else {
-        weighting_step(slot, w, step, 4, 32);
-        for (int guard = 0; guard < 32 && bw == BANDWIDTH_OCTAVE && w % 3 != 0; ++guard)
-            weighting_step(slot, w, step, 4, 32);
+        band_weighting_step(slot, w, step, bw);
     }
     setup_put8(slot, SETUP_WEIGHTING1, static_cast<uint8_t>(w));
     setup_store_weighting1(slot);
@@ -499,9 +504,7 @@ uint8_t setup_step_weighting2(uint8_t slot, int8_t step)
     if (bw == BANDWIDTH_BROADBAND) {
         w = step_wrap(w, step, 1, 3);
     } else {
-        weighting_step(slot, w, step, 4, 32);
-        for (int guard = 0; guard < 32 && bw == BANDWIDTH_OCTAVE && w % 3 != 0; ++guard)
-            weighting_step(slot, w, step, 4, 32);
+        band_weighting_step(slot, w, step, bw);
     }
     setup_put8(slot, SETUP_WEIGHTING2, static_cast<uint8_t>(w));
     setup_store_weighting2(slot);

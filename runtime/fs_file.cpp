@@ -41,6 +41,8 @@ bool parse(const char* path, fs_dpb** dpb, char* name, char* ext, uint8_t* bits)
 // Searches the directory for the name: the entry's sector and slot, false when there is none.
 bool find_entry(fs_dpb* dpb, const char* name, const char* ext, uint16_t* sector, uint8_t* slot);
 bool entry_open(uint8_t drive, uint16_t sector, uint8_t slot);
+// parse and find_entry in one: the drive and the entry of an existing file.
+bool locate(const char* path, fs_dpb** dpb, uint16_t* sector, uint8_t* slot);
 void fill_field(uint8_t* field, const char* text, int n);       // blank-padded copy
 uint8_t* entry_at(uint8_t drive, uint16_t sector, uint8_t slot, fs_sectbuffer** b);
 // Moves the descriptor's chain to the sector that holds the position; allocating ones says whether
@@ -98,6 +100,13 @@ bool find_entry(fs_dpb* dpb, const char* name, const char* ext, uint16_t* sector
     *sector = b->sector;
     *slot = static_cast<uint8_t>((e - b->data) / DIRENT_SIZE);
     return true;
+}
+
+bool locate(const char* path, fs_dpb** dpb, uint16_t* sector, uint8_t* slot)
+{
+    char name[9], ext[4];
+    uint8_t bits = 0;
+    return parse(path, dpb, name, ext, &bits) && find_entry(*dpb, name, ext, sector, slot);
 }
 
 bool entry_open(uint8_t drive, uint16_t sector, uint8_t slot)
@@ -340,12 +349,9 @@ int8_t fs_rename(const char* old_path, const char* new_path)
 {
     fs_call call;
     fs_dpb* dpb = nullptr;
-    char name[9], ext[4];
-    uint8_t bits = 0;
-    if (!parse(old_path, &dpb, name, ext, &bits)) return -1;
     uint16_t sector = 0;
     uint8_t slot = 0;
-    if (!find_entry(dpb, name, ext, &sector, &slot)) return -1;
+    if (!locate(old_path, &dpb, &sector, &slot)) return -1;
     if (entry_open(dpb->drive, sector, slot)) return -1;
     char drive[3], new_name[9], new_ext[4];
     if (new_path == nullptr) return -1;
@@ -374,12 +380,9 @@ int8_t fs_remove(const char* path)
 {
     fs_call call;
     fs_dpb* dpb = nullptr;
-    char name[9], ext[4];
-    uint8_t bits = 0;
-    if (!parse(path, &dpb, name, ext, &bits)) return -1;
     uint16_t sector = 0;
     uint8_t slot = 0;
-    if (!find_entry(dpb, name, ext, &sector, &slot)) return -1;
+    if (!locate(path, &dpb, &sector, &slot)) return -1;
     if (entry_open(dpb->drive, sector, slot)) return -1;
     fs_sectbuffer* b = nullptr;
     uint8_t* e = entry_at(dpb->drive, sector, slot, &b);
@@ -397,12 +400,9 @@ int8_t fs_stat(const char* path, fs_stat_info* out)
     fs_call call;
     RT_ASSERT_TEXT(FS_MODULE, out != nullptr, "NULL != stat");
     fs_dpb* dpb = nullptr;
-    char name[9], ext[4];
-    uint8_t bits = 0;
-    if (!parse(path, &dpb, name, ext, &bits)) return -1;
     uint16_t sector = 0;
     uint8_t slot = 0;
-    if (!find_entry(dpb, name, ext, &sector, &slot)) return -1;
+    if (!locate(path, &dpb, &sector, &slot)) return -1;
     fs_sectbuffer* b = nullptr;
     const uint8_t* e = entry_at(dpb->drive, sector, slot, &b);
     out->time = fs_get16(e + DIRENT_TIME);
