@@ -74,15 +74,7 @@ class Dispparam : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        host_options o;
-        o.headless = true;
-        host_set_options(o);
-        program_build_set(&kv5102_build);
-        app_table_init();
-        for (app_slot& s : app_table) s.language = LANG_ENGLISH;
-        static bool enabled;
-        if (!enabled) display_enable();
-        enabled = true;
+        screen_test_begin();
         mailbox_reset();
         setup_init_defaults();
         setup_copy(SETUP_SLOT_ACTIVE, SETUP_SLOT_DEFAULT);

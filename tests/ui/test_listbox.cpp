@@ -2,6 +2,8 @@
 // the frame buffer, the soft keys that close the box and the refusals it posts.
 #include <gtest/gtest.h>
 
+#include "support_frame.h"
+
 #include <cstring>
 #include <functional>
 #include <string>
@@ -106,16 +108,7 @@ class Listbox : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        host_options o;
-        o.headless = true;
-        host_set_options(o);
-        program_build_set(&kv5102_build);
-        app_table_init();
-        for (app_slot& s : app_table) s.language = LANG_ENGLISH;
-        static bool enabled;
-        if (!enabled) display_enable();
-        enabled = true;
-        DivVar = div_var_record{};
+        screen_test_begin();
         kernel_reset();
         mailbox_reset();
         listbox_bind(OPENED, CLOSED);

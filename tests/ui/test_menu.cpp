@@ -2,6 +2,8 @@
 // without wrap across pages, drawn lines and text callbacks, and the command of the chosen item.
 #include <gtest/gtest.h>
 
+#include "support_frame.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -85,16 +87,7 @@ class Menu : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        host_options o;
-        o.headless = true;
-        host_set_options(o);
-        program_build_set(&kv5102_build);
-        app_table_init();
-        for (app_slot& s : app_table) s.language = LANG_ENGLISH;
-        static bool enabled;
-        if (!enabled) display_enable();
-        enabled = true;
-        DivVar = div_var_record{};
+        screen_test_begin();
         kernel_reset();
         mailbox_reset();
     }

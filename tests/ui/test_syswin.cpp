@@ -76,15 +76,7 @@ class Syswin : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        host_options o;
-        o.headless = true;
-        host_set_options(o);
-        program_build_set(&kv5102_build);
-        app_table_init();
-        for (app_slot& s : app_table) s.language = LANG_ENGLISH;
-        static bool enabled;
-        if (!enabled) display_enable();
-        enabled = true;
+        screen_test_begin();
         clear_screen();
         DivVar = div_var_record{};
         eng.overload_hold = 0;

@@ -2,6 +2,8 @@
 // cursor bar checked against the frame buffer.
 #include <gtest/gtest.h>
 
+#include "support_frame.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -37,16 +39,7 @@ class Taglist : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        host_options o;
-        o.headless = true;
-        host_set_options(o);
-        program_build_set(&kv5102_build);
-        app_table_init();
-        for (app_slot& s : app_table) s.language = LANG_ENGLISH;
-        static bool enabled;
-        if (!enabled) display_enable();
-        enabled = true;
-        DivVar = div_var_record{};
+        screen_test_begin();
     }
     // The screen's part: the item count and the line buffers of the cursor's page.
     static void fill(uint16_t count)
