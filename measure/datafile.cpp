@@ -6,8 +6,10 @@
 #include "measure/measure.h"
 #include "runtime/apptable.h"
 #include "runtime/fs.h"
+#include "measure/log.h"
 #include "runtime/kernel.h"
-#include "runtime/pending.h"
+#include "runtime/fs.h"
+#include "measure/log.h"
 
 std::array<uint8_t, DATAFILE_NUMBERS> datafile_map;
 int16_t datafile_count = 0;

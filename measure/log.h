@@ -100,6 +100,12 @@ struct log_online_record {
     uint32_t period_ms;
     std::array<int32_t, LOG_ENTRIES> values;   // 0 beyond the entry count
 };
+// The program's on-line output (its build data); a program without one drops what is handed over.
+struct log_online_sink {
+    void (*start)(const uint8_t* log_setup);
+    void (*record)(const log_online_record& r);
+    void (*end)();
+};
 void log_online_start(const uint8_t* log_setup);
 void log_online_record_out(const log_online_record& r);
 void log_online_end();

@@ -5,6 +5,7 @@
 
 #include "measure/datafile.h"
 #include "measure/log.h"
+#include "measure/measure_build.h"
 #include "measure/measure.h"
 #include "measure/recfile.h"
 #include "measure/records.h"
@@ -170,7 +171,7 @@ void log_open_task()
         log_file_written = 0;
         uint32_t sector = 0;
         const uint32_t free = free_bytes(&sector);
-        if (measfile_header_size(current_setup_slot) + sector + LOG_FREE_RESERVE >= free) {
+        if (measure_build_current().file_header_size(current_setup_slot) + sector + LOG_FREE_RESERVE >= free) {
             log_stop_event();
             continue;
         }
@@ -181,7 +182,7 @@ void log_open_task()
             continue;
         }
         log_file_open = 1;
-        measfile_write_header(log_file);
+        measure_build_current().file_write_header(log_file);
     }
 }
 

@@ -53,6 +53,9 @@ void measure_exposure(int32_t* value, uint8_t* prefix, uint8_t slot);
 float measure_exposure_raw(uint8_t slot);
 // 1 when the log destination is the file, meas_unsaved is set and the totals hold at least 60 s.
 uint8_t measure_has_unsaved_data();
+// The warning test of a new start or a reset: unsaved data (above) of a continuous measurement time
+// logged to the file, by the active setup.
+uint8_t measure_logged_data_unsaved();
 
 // Detector 1's Fast level, or while the Short logging mode is on the latest detector-2 sample (tenths
 // of a decibel).

@@ -1,14 +1,21 @@
 #include "measure/measure_build.h"
 
 #include "measure/engine.h"
+#include "measure/measure.h"
 #include "measure/recfile.h"
+#include "measure/sample.h"
 #include "measure/setup.h"
 #include "runtime/build.h"
 
-const measure_build logging_measure_build = {&logging_setup_build, measure_step, logging_record_dest_table};
+const measure_build logging_measure_build = {
+    &logging_setup_build, sample_from_files,     measure_step,          measure_request,
+    measure_is_stopped,   measure_logged_data_unsaved, measfile_header_size, measfile_write_header,
+    logging_record_dest_table,
+};
 
 const measure_build& measure_build_current()
 {
     const measure_build* m = program_build().measure;
-    return m ? *m : logging_measure_build;
+    if (m == nullptr) soft_error();   // every program names its engine
+    return *m;
 }

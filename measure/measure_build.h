@@ -1,18 +1,29 @@
-// What each program brings to the measurement subsystem: its setup record, its engine drain and the
-// recall buffers of its data files. The Logging program's is the default.
+// What each program brings to the measurement subsystem: its setup record, its engine and sample
+// input, its request and state tests, its data-file writer and the recall buffers of its data files.
+// Calibration, the setup commit, the user interface, the remote interface and the shutdown reach the
+// engine only through the running program's record.
 #pragma once
 
 #include <cstdint>
+
+#include "runtime/fs.h"
 
 struct setup_build;
 struct record_dest;
 
 struct measure_build {
     const setup_build* setup;
-    void (*step)();              // drains the sample ring; the sample task runs it after every 4 samples
-    const record_dest* dest;     // 17 recall destinations, one per record tag
+    void (*tick_input)();                 // one ring slot from the sample source (every tick)
+    void (*step)();                       // drains the sample ring; the sample task runs it after every 4 samples
+    uint8_t (*request)(uint8_t request);  // a MEAS_REQUEST_*, taken at the next second boundary
+    uint8_t (*stopped)();                 // 1 while no measurement runs
+    uint8_t (*unsaved)();                 // 1 when a new start or reset would lose data not yet saved
+    uint16_t (*file_header_size)(uint8_t slot);   // bytes before the data of the measurement file
+    uint8_t (*file_write_header)(fs_handle h);    // writes them; 1 done
+    const record_dest* dest;              // 17 recall destinations, one per record tag
 };
 
+// The Logging program's engine and setup, which the other programs also start from.
 extern const measure_build logging_measure_build;
-// The running program's (program_build().measure), or the Logging program's when it brings none.
+// The running program's (program_build().measure).
 const measure_build& measure_build_current();

@@ -10,7 +10,8 @@
 #include "runtime/datetime.h"
 #include "runtime/kernel.h"
 #include "runtime/mailbox.h"
-#include "runtime/pending.h"
+#include "measure/cal.h"
+#include "measure/log.h"
 #include "runtime/startup.h"
 
 uint8_t meas_stopped = 1;

@@ -184,6 +184,14 @@ void measure_exposure(int32_t* value, uint8_t* prefix, uint8_t slot)
     if (prefix) *prefix = p;
 }
 
+uint8_t measure_logged_data_unsaved()
+{
+    return measure_has_unsaved_data() != 0 && setup_u8(SETUP_SLOT_ACTIVE, SETUP_LOG_DESTINATION) == 0 &&
+                   setup_u8(SETUP_SLOT_ACTIVE, SETUP_LOG_MEAS_TIME) == 0
+               ? 1
+               : 0;
+}
+
 uint8_t measure_has_unsaved_data()
 {
     return setup_u8(current_setup_slot, SETUP_LOG_DESTINATION) == 0 && meas_unsaved &&

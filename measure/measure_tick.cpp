@@ -4,7 +4,7 @@
 #include "measure/engine.h"
 #include "measure/measure.h"
 #include "runtime/host/host.h"
-#include "runtime/pending.h"
+#include "measure/log.h"
 
 namespace {
 constexpr int16_t DEAVERAGE_OFFSET = 751;   // 10^0.751: the de-averaging gain

@@ -9,8 +9,8 @@
 #include "measure/records.h"
 #include "measure/setup.h"
 #include "runtime/apptable.h"
-#include "runtime/pending.h"
-#include "ui/params.h"
+#include "measure/log.h"
+#include "measure/params.h"
 
 const record_tag record_tag_table[TAG_COUNT] = {
     {"cSetup      ", " 1", 26},  {"cInitial    ", " 1", 26}, {"SerialNo    ", " 1", 4},   {"mSetup      ", " 3", 79},

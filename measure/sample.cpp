@@ -144,7 +144,7 @@ void sample_task()
     for (;;) {
         sem_wait(&sample_tick_sem);
         for (int pass = 0; pass < 4; ++pass) {
-            for (int k = 0; k < 4; ++k) sample_from_files();
+            for (int k = 0; k < 4; ++k) mb.tick_input();
             mb.step();
         }
     }

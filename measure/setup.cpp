@@ -13,9 +13,10 @@
 #include "runtime/datetime.h"
 #include "runtime/fs.h"
 #include "runtime/mailbox.h"
-#include "runtime/pending.h"
-#include "ui/params.h"
-#include "ui/stepping.h"
+#include "measure/cal.h"
+#include "measure/log.h"
+#include "measure/params.h"
+#include "runtime/stepping.h"
 
 setup_record setup_slots[SETUP_SLOT_COUNT];
 uint8_t current_setup_slot = SETUP_SLOT_ACTIVE;
@@ -294,7 +295,7 @@ void setup_commit()
         setup_mode_normal();
     setup_apply(SETUP_SLOT_ACTIVE);
     measure_reset_detectors(SETUP_SLOT_ACTIVE);
-    measure_request(MEAS_REQUEST_RESET);
+    measure_build_current().request(MEAS_REQUEST_RESET);
     post_event_key(EV_SETUP_CHANGED);
 }
 
@@ -440,7 +441,7 @@ void setup_recall_numbered(int16_t n)
     setup_copy(SETUP_SLOT_ACTIVE, slot);
     setup_apply(SETUP_SLOT_ACTIVE);
     measure_reset_detectors(SETUP_SLOT_ACTIVE);
-    measure_request(MEAS_REQUEST_RESET);
+    measure_build_current().request(MEAS_REQUEST_RESET);
     setup_save_file(-1);
     setup_copy(SETUP_SLOT_EDIT, SETUP_SLOT_ACTIVE);
     setup_commit();

@@ -169,8 +169,8 @@ void online_pool_fill()
     out = nullptr;
     out_bytes = 0;
     started_setup = nullptr;
-    // Only the Logging program has the on-line output.
-    if (std::strcmp(program_build().program, "KV5102") == 0) pool_post_all();
+    // Only a program with an on-line output has its messages.
+    if (program_build().online != nullptr) pool_post_all();
 }
 
 int online_pool_count() { return sync_count(&online_pool); }
@@ -236,3 +236,5 @@ void online_output_task()
         }
     }
 }
+
+const log_online_sink online_output_sink = {online_start, online_record, online_end};

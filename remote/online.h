@@ -25,8 +25,8 @@ struct online_msg {
     const uint8_t* log_setup;                      // start: the log setup whose entries are logged
 };
 
-// Forgets the output state and posts the pool's messages, in the Logging program only (the others have
-// none); part of remote_pools_init.
+// Forgets the output state and posts the pool's messages, in a program whose build data names an on-line
+// output (the others have none); part of remote_pools_init.
 void online_pool_fill();
 int online_pool_count();                           // free messages (tests, invariants)
 
@@ -34,6 +34,8 @@ int online_pool_count();                           // free messages (tests, inva
 void online_start(const uint8_t* log_setup);
 void online_record(const log_online_record& r);
 void online_end();
+// The three above as the sink a program's build data names.
+extern const log_online_sink online_output_sink;
 
 void online_output_task();                         // priority 2
 void online_flush_task();                          // priority 2

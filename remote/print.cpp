@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "apps/logging/rule_names.h"
+#include "runtime/build.h"
 #include "measure/datafile.h"
 #include "measure/recfile.h"
 #include "remote/report.h"
@@ -58,6 +58,11 @@ bool kind_shown(uint8_t variable, uint8_t value)
     return rules_get_var(variable, v) == 1 && v == value;
 }
 
+void file_sections()
+{
+    if (const print_build* p = program_build().print) p->file_sections();
+}
+
 void fill_to(std::string& line, size_t column)
 {
     if (line.size() < column) line.append(column - line.size(), ' ');
@@ -82,7 +87,7 @@ void print_centred(const char* text)
 void print_one_file()
 {
     print_open_file();
-    report_file_sections();
+    file_sections();
     print_close_file();
 }
 
@@ -97,7 +102,7 @@ void print_selected_files()
             box_draw();
             if (first) print_open_file();
             else print_file_gap();
-            report_file_sections();
+            file_sections();
             first = false;
         } else {
             std::snprintf(print_error_name, sizeof print_error_name, "%s", name);
@@ -137,10 +142,9 @@ void box_draw() { listbox_draw(); }
 void print_request()
 {
     print_kind = PRINT_KIND_NONE;
-    if (kind_shown(kv5102::SV_CAL_MENU, kv5102::SV_CAL_MENU_HISTORY)) print_kind = PRINT_KIND_CAL_HISTORY;
-    if (kind_shown(kv5102::SV_DATA_MENU, kv5102::SV_DATA_MENU_SHOWN)) print_kind = PRINT_KIND_CURRENT;
-    if (kind_shown(kv5102::SV_OPEN_MENU, kv5102::SV_OPEN_MENU_SHOWN)) print_kind = PRINT_KIND_SELECTED;
-    if (kind_shown(kv5102::SV_RECALLED, kv5102::SV_RECALLED_SHOWN)) print_kind = PRINT_KIND_RECALLED;
+    if (const print_build* p = program_build().print)
+        for (uint8_t i = 0; i < p->kind_count; ++i)
+            if (kind_shown(p->kinds[i].variable, p->kinds[i].value)) print_kind = p->kinds[i].kind;
     if (print_kind != PRINT_KIND_NONE) sem_signal(&print_sem);
 }
 

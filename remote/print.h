@@ -23,6 +23,19 @@ enum : uint8_t {
     PRINT_KIND_RECALLED = 4,       // the recalled data file
 };
 
+// A print kind of a program: chosen when the rule engine's variable holds the value (a later row wins).
+struct print_kind_rule {
+    uint8_t variable;
+    uint8_t value;
+    uint8_t kind;
+};
+// What a program prints (its build data).
+struct print_build {
+    const print_kind_rule* kinds;
+    uint8_t kind_count;
+    void (*file_sections)();   // the report of one data file
+};
+
 extern uint8_t print_kind;
 // Set by print_abort; every writer and section returns at once while it is set. Cleared when the task
 // wakes for a report.

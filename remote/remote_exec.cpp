@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "measure/measure.h"
+#include "measure/measure_build.h"
 #include "remote/remote_input.h"
 #include "remote/remote_reply.h"
 #include "remote/remote_tree.h"
@@ -114,7 +115,7 @@ uint8_t remote_refused_while_measuring(uint8_t code)
         run_command_sync();
         return 0;
     }
-    if (in_list(set->refused_codes, set->refused_count, code)) return measure_is_stopped() == 0 ? 1 : 0;
+    if (in_list(set->refused_codes, set->refused_count, code)) return measure_build_current().stopped() == 0 ? 1 : 0;
     return 0;
 }
 

@@ -6,7 +6,7 @@
 #include "remote/remote_reply.h"
 #include "runtime/apptable.h"
 #include "runtime/mailbox.h"
-#include "ui/params.h"
+#include "measure/params.h"
 #include "ui/setup_range.h"
 
 namespace {

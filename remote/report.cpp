@@ -18,7 +18,7 @@
 #include "runtime/assert.h"
 #include "runtime/format.h"
 #include "runtime/texts.h"
-#include "ui/params.h"
+#include "measure/params.h"
 
 
 
@@ -607,12 +607,3 @@ void print_statistics()
     if (!aborted()) print_distribution_line(flags, remaining, d.overflow, d.total, edge(classes), LEVEL_OVER);
 }
 
-void report_file_sections()
-{
-    print_header();
-    print_settings();
-    print_calibration();
-    print_overall();
-    print_results();
-    print_logged_data(print_file_name);
-}

@@ -61,5 +61,3 @@ struct report_dist_flags {
 // samples of this class and above (it is reduced by count).
 void print_distribution_line(report_dist_flags& flags, uint32_t& remaining, uint32_t count, uint32_t total,
                              int16_t lower, int16_t upper);
-// The report of one data file: head, settings, calibration, overall, results, logged data.
-void report_file_sections();

@@ -17,7 +17,7 @@ struct app_record {
     uint8_t code;                      // APP_BASIC_SLM .. APP_ENHANCED_SLM
     char file_ext[4];                  // data-file extension, three letters
     char type_id[7];                   // instrument type, "KT4471" in every record
-    char app_id[7];                    // "KV5101" .. "KV5104"
+    char app_id[7];                    // the program's identifier, 6 characters
     char version[3][2];                // the three version digits
     char name[5][APP_NAME_SIZE];       // English, French, German, Italian, Spanish (cp1252)
 };

@@ -11,3 +11,5 @@ const build_data& program_build()
 }
 
 void program_build_set(const build_data* b) { current_build = b; }
+
+bool program_build_is_set() { return current_build != nullptr; }

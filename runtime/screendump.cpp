@@ -6,10 +6,12 @@
 
 #include "runtime/datetime.h"
 #include "runtime/host/host.h"
-#include "ui/display.h"
 
 namespace {
 
+constexpr int DISPLAY_WIDTH = 128;
+constexpr int DISPLAY_HEIGHT = 64;
+constexpr int FRAME_BYTES = DISPLAY_WIDTH * DISPLAY_HEIGHT / 8;   // 1 bit a pixel
 constexpr int PCX_BYTES_PER_LINE = 16;
 constexpr int PCX_MAX_RUN = 63;
 
@@ -70,10 +72,10 @@ size_t pcx_encode(const uint8_t image[1024], uint8_t out[PCX_DATA_MAX])
     return n;
 }
 
-void host_dump_screen_pcx()
+void host_dump_screen_pcx(const uint8_t frame[1024])
 {
     uint8_t image[FRAME_BYTES];
-    display_copy_frame(image);
+    std::memcpy(image, frame, FRAME_BYTES);
     for (uint8_t& b : image) b = static_cast<uint8_t>(~b);
     uint8_t header[PCX_HEADER_SIZE];
     pcx_build_header(header);

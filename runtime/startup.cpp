@@ -3,16 +3,8 @@
 #include <cstdlib>
 
 #include "runtime/build.h"
-#include "runtime/pending.h"
-#include "measure/measure.h"
-#include "measure/sample.h"
-#include "measure/setup.h"
-#include "ui/bargraph.h"
-#include "ui/dispparam.h"
-#include "ui/display.h"
-#include "ui/gfx.h"
-#include "ui/syssettings.h"
-#include "ui/syswin.h"
+#include "runtime/fs.h"
+#include "runtime/host/host.h"
 
 sync_object display_values_sem;
 sync_object battery_icon_sem;
@@ -26,6 +18,9 @@ kernel_timer battery_timer;
 kernel_timer bargraph_timer;
 constexpr uint8_t FORCE_FORMAT_OPTION = 0x20;   // options bit of the instrument record
 constexpr uint8_t instrument_options = 0;       // the instrument record holds nothing on the PC
+
+// The running program's hooks; a test that runs a system task without a program gets none.
+const system_hooks* hooks() { return program_build_is_set() ? program_build().system : nullptr; }
 }  // namespace
 
 int8_t battery_level() { return battery; }
@@ -34,14 +29,11 @@ void request_shutdown() { sem_signal(&shutdown_sem); }
 
 void firmware_main()
 {
-    display_power(1);
-    display_init();
-    gfx_open_viewport(0, 0, 127, 63);
-    display_enable();
-    show_startup_image();
+    const system_hooks& h = *program_build().system;
+    h.display_start();
     app_table_init();
     create_all_tasks(program_build().task_table);
-    remote_pools_init();
+    h.pools_fill();
     host_set_quit_handler(request_shutdown);
     host_set_tick_query(kernel_next_tick_due);
     kernel_start(program_build().idle_block);
@@ -50,10 +42,9 @@ void firmware_main()
 void startup_task()
 {
     sem_signal(&fs_lock);
-    fs_mount(fs_progress_screen, (instrument_options & FORCE_FORMAT_OPTION) != 0);
-    syssettings_init();
-    setup_startup_load();
-    datafile_scan();
+    const system_hooks& h = *program_build().system;
+    fs_mount(h.format_progress, (instrument_options & FORCE_FORMAT_OPTION) != 0);
+    h.settings_load();
     task_set_priority(3);
     for (;;) sem_wait(&startup_park_sem);
 }
@@ -72,7 +63,7 @@ void display_values_task()
         task_set_priority(0);
         sem_wait(&display_values_sem);
         task_set_priority(1);
-        dispparam_refresh_page();
+        if (const system_hooks* h = hooks()) h->values_refresh();
         task_yield();
     }
 }
@@ -83,7 +74,7 @@ void battery_icon_task()
     for (;;) {
         sem_wait(&battery_icon_sem);
         battery = static_cast<int8_t>((battery + 5) % 6);
-        icon_battery(battery);
+        if (const system_hooks* h = hooks()) h->battery_show(battery);
     }
 }
 
@@ -92,9 +83,7 @@ void bargraph_task()
     timer_start_signal(&bargraph_timer, &bargraph_sem, 20);
     for (;;) {
         sem_wait(&bargraph_sem);
-        bargraph_update(main_bargraph, static_cast<int8_t>(bargraph_input_level() / 10), 0);
-        gfx_release();
-        gfx_hold();
+        if (const system_hooks* h = hooks()) h->bargraph_refresh();
     }
 }
 
@@ -102,10 +91,7 @@ void shutdown_task()
 {
     for (;;) {
         sem_wait(&shutdown_sem);
-        if (meas_stopped == 0) {
-            measure_request(MEAS_REQUEST_STOP);
-            while (meas_stopped == 0 || log_file_open) task_yield();   // the log file is closed too
-        }
+        if (const system_hooks* h = hooks()) h->measurement_stop();
         sem_wait(&fs_lock);
         fs_sync();
         host_power_off();

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "measure/measure.h"
-#include "measure/setup.h"
+#include "measure/measure_build.h"
 #include "runtime/host/host.h"
 #include "runtime/mailbox.h"
 #include "runtime/texts_groups.h"
@@ -16,17 +16,13 @@ void action_unbuilt(uint16_t number)
     host_debug_output(line);
 }
 
-bool unsaved_logged_data()
-{
-    return measure_has_unsaved_data() != 0 && setup_u8(SETUP_SLOT_ACTIVE, SETUP_LOG_DESTINATION) == 0 &&
-           setup_u8(SETUP_SLOT_ACTIVE, SETUP_LOG_MEAS_TIME) == 0;
-}
+bool unsaved_logged_data() { return measure_build_current().unsaved() != 0; }
 
-void action_meas_reset() { measure_request(MEAS_REQUEST_RESET); }
+void action_meas_reset() { measure_build_current().request(MEAS_REQUEST_RESET); }
 
-void action_start() { measure_request(MEAS_REQUEST_START_AFTER_LOG); }
+void action_start() { measure_build_current().request(MEAS_REQUEST_START_AFTER_LOG); }
 
-void action_stop() { measure_request(MEAS_REQUEST_STOP); }
+void action_stop() { measure_build_current().request(MEAS_REQUEST_STOP); }
 
 void action_backlight_on() { backlight_timer_enable(true); }
 

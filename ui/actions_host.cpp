@@ -2,13 +2,14 @@
 #include "runtime/hwhooks.h"
 #include "runtime/screendump.h"
 #include "runtime/startup.h"
+#include "ui/display.h"
 #include "ui/actions.h"
 #include "ui/font.h"
 #include "ui/gfx.h"
 
 void action_shutdown() { sem_signal(&shutdown_sem); }
 
-void action_screen_dump() { host_dump_screen_pcx(); }
+void action_screen_dump() { host_dump_screen_pcx(frame_buffer); }
 
 void action_powerdown_screen()
 {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "runtime/assert.h"
-#include "ui/divvar.h"
+#include "measure/divvar.h"
 #include "ui/draw.h"
 #include "ui/font.h"
 #include "ui/gfx.h"

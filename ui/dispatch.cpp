@@ -6,6 +6,7 @@
 #include "ui/listbox.h"
 #include "ui/rules.h"
 #include "ui/syswin_cell.h"
+#include "ui/ui_build.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void run_command(int16_t command)
 void dispatcher_task()
 {
     rules_reset();
-    listbox_bind(program_build().box_opened_command, program_build().box_closed_command);
+    listbox_bind(ui_build_current().box_opened_command, ui_build_current().box_closed_command);
     if (const rule_base_info* rb = program_build().rule_base) {
         run_command(rb->init_command);
         run_command(rb->startup_command);

@@ -11,11 +11,12 @@
 #include "runtime/mailbox.h"
 #include "runtime/texts.h"
 #include "ui/bargraph.h"
-#include "ui/divvar.h"
+#include "measure/divvar.h"
 #include "ui/draw.h"
 #include "ui/font.h"
 #include "ui/gfx.h"
 #include "ui/syswin.h"
+#include "ui/ui_build.h"
 
 uint16_t print_recalled = 0;
 
@@ -182,8 +183,7 @@ void dispparam_format_value(const param_descriptor& d, int32_t v, uint32_t secon
 void dispparam_draw_value(const param_descriptor& d, uint8_t row, uint8_t x, uint8_t y, uint8_t font)
 {
     const uint8_t page = DivVar.page, id = d.b[PD_ID];
-    const bool logging = app_own_record().code == APP_LOGGING;
-    const bool first = logging ? row == (page == 1 ? 1 : 0) : page == 0 && row == 0;
+    const bool first = ui_build_current().large_digits_on_totals ? row == (page == 1 ? 1 : 0) : page == 0 && row == 0;
     if (first && id < 31) {
         font = FONT_DIGITS;
         --y;

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "runtime/datetime.h"
-#include "ui/params.h"
+#include "measure/params.h"
 
 constexpr uint8_t DISPPARAM_VALUE_X = 115;   // right edge of a level value
 constexpr uint8_t DISPPARAM_VALUE_Y = 32;    // bottom row of the values of page row 0

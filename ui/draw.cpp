@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "runtime/build.h"
 #include "runtime/assert.h"
 #include "ui/display.h"
+#include "ui/ui_build.h"
 
 namespace {
 
@@ -95,8 +95,7 @@ struct dash_counter {
     }
 };
 
-// Only the Frequency Analysis program draws shallow lines that fall to the right.
-bool shallow_lines_drawn() { return std::strcmp(program_build().program, "KV5101") == 0; }
+bool shallow_lines_drawn() { return ui_build_current().shallow_falling_lines != 0; }
 
 // A line the primitives cannot draw is a programming error; the line number is the module's own.
 [[noreturn]] void line_assertion_failed() { rt_assert_fail("0", "DRAW", 406); }

@@ -1,3 +1,5 @@
+#include "ui/message_pump.h"
+
 #include "runtime/host/host.h"
 #include "runtime/kernel.h"
 #include "runtime/mailbox.h"

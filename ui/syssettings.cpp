@@ -1,12 +1,12 @@
 #include "ui/syssettings.h"
 
 #include "measure/recfile.h"
-#include "remote/serial_link.h"
 #include "runtime/apptable.h"
 #include "runtime/fs.h"
 #include "runtime/hwhooks.h"
 #include "runtime/texts.h"
-#include "ui/stepping.h"
+#include "runtime/stepping.h"
+#include "ui/ui_build.h"
 
 // Defaults until the start-up load, so the port never sees an unset record.
 sys_setup sys_settings = SYSSETTINGS_DEFAULTS;
@@ -145,7 +145,7 @@ void syssettings_accept()
 {
     if (port_settings_differ(sys_settings_edit, sys_settings) || language_edit != current_language()) {
         syssettings_store();
-        serial_reopen(sys_settings.serial_baud, sys_settings.serial_handshake);
+        if (auto reopen = ui_build_current().port_reopen) reopen(sys_settings.serial_baud, sys_settings.serial_handshake);
     }
     if (sys_settings_edit.contrast != sys_settings.contrast) syssettings_store();
 }

@@ -12,6 +12,7 @@
 #include "ui/draw.h"
 #include "ui/font.h"
 #include "ui/gfx.h"
+#include "ui/ui_build.h"
 
 namespace {
 
@@ -273,7 +274,7 @@ void status_icons_redraw()
     if (DivVar.values_shown == 1 && DivVar.recalled == 0) {
         icon_run_state();
         // Only the Logging program has measurement markers.
-        if (app_own_record().code == APP_LOGGING) marker_indicator_draw();
+        if (ui_build_current().marker_indicator) marker_indicator_draw();
     }
     icon_battery(static_cast<int8_t>(DivVar.battery_level));
     if (DivVar.values_shown == 1) overload_latch_icon();

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "ui/divvar.h"
+#include "measure/divvar.h"
 #include "ui/syswin_cell.h"   // icon_not_possible, icon_not_possible_clear (status cell 5)
 
 // Icons: one byte per row from the top, bit 7 the leftmost column.

@@ -27,7 +27,7 @@ struct host_options {
 // (message and usage already printed on stderr).
 int host_parse_options(int argc, char** argv, host_options& out);
 const char* host_usage();
-const char* host_program_name();   // the file name of the running program (KV5102, ...)
+const char* host_program_name();   // the file name of the running program
 // Fills the defaults that depend on the environment (windir, drive, testdata, headless without display)
 // and creates the Windows directory.
 bool host_complete_options(host_options& opt);

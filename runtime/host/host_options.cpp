@@ -13,7 +13,7 @@
 namespace {
 
 host_options options;
-std::string program_name = "KV5102";
+std::string program_name = "4471";   // until the command line names the program
 
 const char usage_text[] =
     "usage: PROGRAM [options]\n"

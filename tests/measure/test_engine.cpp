@@ -12,7 +12,7 @@
 #include "runtime/build.h"
 #include "runtime/kernel.h"
 #include "runtime/mailbox.h"
-#include "runtime/pending.h"
+#include "measure/log.h"
 
 namespace {
 

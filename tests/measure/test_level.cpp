@@ -7,7 +7,7 @@
 #include "measure/level.h"
 #include "measure/setup.h"
 #include "runtime/build.h"
-#include "ui/stepping.h"
+#include "runtime/stepping.h"
 
 namespace {
 

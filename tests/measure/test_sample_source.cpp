@@ -13,8 +13,8 @@
 #include "measure/setup.h"
 #include "runtime/build.h"
 #include "runtime/host/host.h"
-#include "runtime/pending.h"
-#include "ui/params.h"
+#include "measure/log.h"
+#include "measure/params.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "runtime/build.h"
 #include "runtime/kernel.h"
 #include "runtime/mailbox.h"
-#include "runtime/pending.h"
+#include "measure/log.h"
 #include "runtime/startup.h"
 #include "support_model.h"
 

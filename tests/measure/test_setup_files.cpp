@@ -12,7 +12,7 @@
 #include "runtime/build.h"
 #include "runtime/mailbox.h"
 #include "support_measure.h"
-#include "ui/params.h"
+#include "measure/params.h"
 
 namespace {
 

@@ -135,7 +135,7 @@ std::vector<uint8_t> read_file(const std::string& path)
 TEST_F(DumpFile, WritesTheDisplayInvertedUnderTheTimeOfDay)
 {
     for (int i = 0; i < 1024; ++i) frame_buffer[i] = static_cast<uint8_t>(i % 3 == 0 ? 0 : i * 7);
-    host_dump_screen_pcx();
+    host_dump_screen_pcx(frame_buffer);
     const std::string path = dir + "/IMAGE/14_05_09.PCX";
     std::vector<uint8_t> file = read_file(path);
     ASSERT_GT(file.size(), PCX_HEADER_SIZE) << path;
@@ -148,7 +148,7 @@ TEST_F(DumpFile, WritesTheDisplayInvertedUnderTheTimeOfDay)
 
     // A second dump in the same second replaces the first.
     std::memset(frame_buffer, 0, sizeof frame_buffer);
-    host_dump_screen_pcx();
+    host_dump_screen_pcx(frame_buffer);
     file = read_file(path);
     EXPECT_EQ(file.size(), PCX_HEADER_SIZE + 128);
 }
@@ -160,7 +160,7 @@ TEST_F(DumpFile, AnUnwritableDriveLeavesNoFile)
     host_options o = host_get_options();
     o.drive = blocker;   // IMAGE cannot be made below a plain file
     host_set_options(o);
-    host_dump_screen_pcx();
+    host_dump_screen_pcx(frame_buffer);
     struct stat st{};
     EXPECT_NE(stat((blocker + "/IMAGE").c_str(), &st), 0);
 }

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "runtime/build.h"
-#include "runtime/pending.h"
+#include "apps/common/task_rows.h"
+#include "measure/log.h"
+#include "remote/online.h"
 #include "runtime/startup.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "runtime/host/host.h"
 #include "runtime/texts.h"
 #include "ui/display.h"
-#include "ui/divvar.h"
+#include "measure/divvar.h"
 
 bool frame_pixel(int x, int y) { return (frame_buffer[16 * y + x / 8] >> (7 - x % 8)) & 1; }
 

@@ -13,11 +13,11 @@
 #include "runtime/texts.h"
 #include "ui/dialog.h"
 #include "ui/display.h"
-#include "ui/divvar.h"
+#include "measure/divvar.h"
 #include "ui/draw.h"
 #include "ui/font.h"
 #include "ui/gfx.h"
-#include "ui/stepping.h"
+#include "runtime/stepping.h"
 #include "ui/syswin.h"
 
 namespace {

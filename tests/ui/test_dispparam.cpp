@@ -26,7 +26,7 @@
 #include "ui/bargraph.h"
 #include "ui/display.h"
 #include "ui/dispparam.h"
-#include "ui/divvar.h"
+#include "measure/divvar.h"
 #include "ui/font.h"
 #include "ui/gfx.h"
 #include "ui/syswin.h"

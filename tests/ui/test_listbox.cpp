@@ -17,7 +17,7 @@
 #include "runtime/texts.h"
 #include "runtime/texts_groups.h"
 #include "ui/display.h"
-#include "ui/divvar.h"
+#include "measure/divvar.h"
 #include "ui/font.h"
 #include "ui/gfx.h"
 #include "remote/print.h"

@@ -9,7 +9,7 @@
 #include "runtime/apptable.h"
 #include "runtime/build.h"
 #include "runtime/texts.h"
-#include "ui/menu_logging.h"
+#include "apps/logging/menus.h"
 
 namespace {
 

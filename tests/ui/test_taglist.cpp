@@ -15,7 +15,7 @@
 #include "runtime/texts.h"
 #include "ui/dialog_fields.h"
 #include "ui/display.h"
-#include "ui/divvar.h"
+#include "measure/divvar.h"
 #include "ui/font.h"
 #include "ui/gfx.h"
 #include "ui/syswin.h"

@@ -5,9 +5,15 @@
 #include <array>
 #include <cstddef>
 
+#include "apps/common/not_built_yet.h"
+#include "measure/sample.h"
+#include "remote/print.h"
+#include "remote/remote_tasks.h"
 #include "runtime/kernel.h"
-#include "runtime/pending.h"
+#include "runtime/mailbox.h"
 #include "runtime/startup.h"
+#include "ui/dispatch.h"
+#include "ui/message_pump.h"
 
 struct task_row {
     uint8_t priority;
@@ -46,4 +52,13 @@ constexpr std::array<task_descriptor, shared_task_rows.size() + N + 1> make_task
     for (const task_row& r : own) t[i] = {r.priority, r.entry, &blocks[i], TASK_SLICE, 0}, ++i;
     t[i] = {0, nullptr, nullptr, 0, 0};
     return t;
+}
+
+constexpr size_t STORE_TASK_TABLE_ROWS = shared_task_rows.size() + 2;   // 19
+
+// The table of a program that stores each measurement directly: the shared rows, its store task at
+// priority 1, then the idle task.
+constexpr std::array<task_descriptor, STORE_TASK_TABLE_ROWS + 1> make_store_task_table(task_block* blocks, void (*store)())
+{
+    return make_task_table(blocks, std::array<task_row, 2>{{{1, store}, {3, idle_task}}});
 }

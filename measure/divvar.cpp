@@ -1,3 +1,3 @@
-#include "ui/divvar.h"
+#include "measure/divvar.h"
 
 div_var_record DivVar = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};

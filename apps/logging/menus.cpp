@@ -1,4 +1,4 @@
-#include "ui/menu_logging.h"
+#include "apps/logging/menus.h"
 
 #include "apps/logging/rule_names.h"
 #include "runtime/texts_groups.h"

@@ -1,11 +1,11 @@
-#include "ui/params.h"
+#include "measure/params.h"
 
 #include <cstring>
 
 #include "measure/setup.h"
 #include "runtime/apptable.h"
-#include "ui/divvar.h"
-#include "ui/stepping.h"
+#include "measure/divvar.h"
+#include "runtime/stepping.h"
 
 std::array<param_avail_entry, PARAM_COUNT> param_availability;
 std::array<param_descriptor, DISPPARAM_LINES> dispparam_table;

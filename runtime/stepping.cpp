@@ -1,4 +1,4 @@
-#include "ui/stepping.h"
+#include "runtime/stepping.h"
 
 int8_t step_wrap(int8_t value, int8_t delta, int8_t min, int8_t max)
 {

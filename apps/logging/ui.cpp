@@ -1,0 +1,14 @@
+// What the Logging program brings to the user interface beyond its rules and actions.
+#include "apps/logging/build_parts.h"
+
+#include "apps/logging/rule_names.h"
+#include "remote/serial_link.h"
+#include "ui/ui_build.h"
+
+const ui_build logging_ui = {
+    kv5102::UI_CMD_BOX_OPENED, kv5102::UI_CMD_BOX_CLOSED,
+    0,   // the program draws only horizontal and vertical lines
+    1,   // the status line shows the log markers
+    1,   // the totals page shows its second line in large digits
+    serial_reopen,
+};

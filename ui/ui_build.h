@@ -1,0 +1,17 @@
+// What each program brings to the user interface beyond its rule base and action table.
+#pragma once
+
+#include <cstdint>
+
+struct ui_build {
+    int16_t box_opened_command;      // the rule base's commands a list box posts when it opens
+    int16_t box_closed_command;      //   and when it closes; -1: the build has none yet
+    uint8_t shallow_falling_lines;   // 1: draw_line also draws shallow lines that fall to the right
+    uint8_t marker_indicator;        // 1: the status line shows the log markers
+    uint8_t large_digits_on_totals;  // 1: the totals page shows its second line in large digits
+    // The serial port opened again with new settings (the remote interface's); null: none.
+    void (*port_reopen)(uint8_t baud_index, uint8_t handshake);
+};
+
+// The running program's.
+const ui_build& ui_build_current();
