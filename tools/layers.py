@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Lists the project's own includes by layer and checks that each points down (or within its layer).
 
-Layers, lowest first: runtime/host, runtime, measure, ui, remote, apps/common, apps/<program>.
-A program includes nothing of another program. Usage: layers.py [--check] [SOURCE_DIR]
+Layers, lowest first: runtime/host, runtime, measure, ui, remote, the shared parts of the program layer
+(apps/common, apps/newer, apps/slm), apps/<program>. A program includes nothing of another program. Usage: layers.py [--check] [SOURCE_DIR]
 """
 import pathlib
 import re
 import sys
 
-LAYERS = ["runtime/host", "runtime", "measure", "ui", "remote", "apps/common", "apps"]
+LAYERS = ["runtime/host", "runtime", "measure", "ui", "remote", "apps/shared", "apps"]
+SHARED = ("common", "newer", "slm")   # parts of the program layer that several programs compose
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
@@ -22,7 +23,7 @@ def layer_of(path):
     if parts[0] in ("measure", "ui", "remote"):
         return LAYERS.index(parts[0]), None
     if parts[0] == "apps":
-        return (5, None) if parts[1] == "common" else (6, parts[1])
+        return (5, None) if parts[1] in SHARED else (6, parts[1])
     return None, None
 
 
