@@ -82,6 +82,7 @@ struct rule_def {
 struct row {
     int line;
     std::string section;  // "variables", "commands", "actions", "rules" or "rules of SV_..."
+    int section_line;
     std::vector<std::string> cells;
 };
 
@@ -203,22 +204,22 @@ std::vector<row> read_rows(const std::string& path, tables& t)
     if (!in) fail(0, "cannot read %s", path.c_str());
     std::vector<row> rows;
     std::string section, text;
-    int line = 0;
+    int line = 0, section_line = 0;
     while (std::getline(in, text)) {
         ++line;
         text = trimmed(text);
         if (text.empty() || text[0] == '#') continue;
         if (text.find('|') != std::string::npos) {
             if (section.empty()) fail(line, "row before any section");
-            rows.push_back({line, section, split(text, '|')});
+            rows.push_back({line, section, section_line, split(text, '|')});
             continue;
         }
-        if (text == "variables" || text == "commands" || text == "actions") {
+        if (text == "variables" || text == "commands" || text == "actions" || text.rfind("rules of ", 0) == 0) {
             section = text;
+            section_line = line;
         } else if (text == "rules without a condition") {
             section = "rules";
-        } else if (text.rfind("rules of ", 0) == 0) {
-            section = text;
+            section_line = line;
         } else if (text.rfind("program ", 0) == 0) {
             std::string rest = trimmed(text.substr(8));
             size_t sp = rest.find(' ');
@@ -378,7 +379,7 @@ void resolve_rules(tables& t, const std::vector<row>& rows)
         if (r.section != "rules") {
             std::string name = r.section.substr(9);
             auto it = t.variable_of_name.find(name);
-            if (it == t.variable_of_name.end()) fail(r.line, "rules of unknown variable %s", name.c_str());
+            if (it == t.variable_of_name.end()) fail(r.section_line, "rules of unknown variable %s", name.c_str());
             section_variable = it->second;
         }
         if (r.cells.size() != 5) fail(r.line, "a rule row has 5 columns: rule | command | when | sets | actions");
@@ -400,7 +401,7 @@ void resolve_rules(tables& t, const std::vector<row>& rows)
         if (r.cells[2] == "always") {
             if (section_variable >= 0) fail(r.line, "'always' in the rules of %s", t.variables[section_variable].name.c_str());
         } else {
-            if (section_variable < 0) fail(r.line, "a rule without a condition has 'always'");
+            if (section_variable < 0) fail(r.line, "only 'always' in the rules without a condition");
             rule.condition = value_named(t, r.line, r.cells[2], section_variable);
         }
         // The assignments: at most one to a variable.
@@ -706,8 +707,8 @@ int main(int argc, char** argv)
         resolve_variables(t, rows);
         resolve_commands(t, rows);
         resolve_actions(t, rows);
-        resolve_rules(t, rows);
         check_names(t);
+        resolve_rules(t, rows);
         files = {{"rule_base.cpp", rule_base_cpp(t)}, {"rule_names.h", rule_names_h(t)},
                  {"action_names.h", action_names_h(t)}};
     } catch (const input_error& e) {
