@@ -13,13 +13,14 @@
 // Then sections, each a line of its own followed by its rows:
 //   variables                             0 | SV_SETUP_MENU | 1 shown, 2 closed, 9 screen_open
 //   commands                              0 | UI_CMD_OPEN_SETUP_MENU
-//   actions                               0 | ACT_AUTOSTART_LEFT | what the action does
+//   actions                               0 | ACT_AUTOSTART_LEFT | what the action does (optional)
 //   rules without a condition             110 | UI_CMD_HOME (5) | always | SV_SETUP_MENU closed (2), ... | -
-//   rules of SV_MEASUREMENT               140 | UI_CMD_RESET_WARNING_CLOSED (7) | warning_box (103) | ready (93) | 211 203 183
-// A rule row: its position; its command, or "shared block of A (n) and B (n)" for a second block; its
-// condition ("always", a value word of the section's variable, or "SV_OTHER word"); its assignments
-// ("-" or a comma list, a bare word being a value of the section's variable); its action numbers ("-"
-// or a space-separated list). Every name that carries a number in parentheses is checked against it.
+//   rules of SV_MEASUREMENT               173 | UI_CMD_DRAW_SCREEN (10) | ready (93) | - | 203 183
+// A rule row: its position; its command ("NAME (n)" or "n NAME"), or "shared block of A and B" for a
+// second block (each command in one of those forms or as its number alone); its condition ("always",
+// a value word of the section's variable, or "SV_OTHER word"); its assignments ("-" or a comma list, a
+// bare word being a value of the section's variable); its action numbers ("-" or a space-separated
+// list). Every name that carries a number in parentheses is checked against it.
 //
 // The rule base is built from the rows alone: the counts, the rule-word count and the table offsets
 // are what the rows make, and the rule words are stored in rule-position order. Nothing is written
@@ -119,6 +120,7 @@ std::vector<row> read_rows(const std::string& path, tables& t);
 void resolve_variables(tables& t, const std::vector<row>& rows);
 void resolve_commands(tables& t, const std::vector<row>& rows);
 void resolve_actions(tables& t, const std::vector<row>& rows);
+// A command given as "NAME (n)", "n NAME" or "n".
 int command_named(const tables& t, int line, const std::string& text);
 void command_numbered(const tables& t, int line, const std::string& name, int number);
 // A value given as "word (n)" of the section's variable (-1: none) or "SV_OTHER word (n)".
@@ -308,16 +310,14 @@ void resolve_commands(tables& t, const std::vector<row>& rows)
 
 void resolve_actions(tables& t, const std::vector<row>& rows)
 {
-    std::set<std::string> names;
     for (const row& r : rows) {
         if (r.section != "actions") continue;
-        if (r.cells.size() < 3) fail(r.line, "an action row has 3 columns: number | name | what it does");
-        action_def a{number_of(r.line, r.cells[0], "action"), r.cells[1], r.cells[2]};
+        if (r.cells.size() < 2) fail(r.line, "an action row has 2 or 3 columns: number | name | what it does");
+        action_def a{number_of(r.line, r.cells[0], "action"), r.cells[1], r.cells.size() > 2 ? r.cells[2] : ""};
         for (size_t i = 3; i < r.cells.size(); ++i) a.what += " | " + r.cells[i];  // a | in the description
         if (a.number != static_cast<int>(t.actions.size()))
             fail(r.line, "action %d out of order, %zu expected", a.number, t.actions.size());
         if (a.name.rfind("ACT_", 0) != 0) fail(r.line, "action name '%s' does not start with ACT_", a.name.c_str());
-        if (!names.insert(a.name).second) fail(r.line, "action %s given twice", a.name.c_str());
         t.actions.push_back(a);
     }
     if (t.actions.empty()) fail(0, "no actions");
@@ -325,9 +325,21 @@ void resolve_actions(tables& t, const std::vector<row>& rows)
 
 int command_named(const tables& t, int line, const std::string& text)
 {
+    size_t digits = text.find_first_not_of("0123456789");
+    if (digits == std::string::npos) {  // a number alone
+        int number = number_of(line, text, "command");
+        if (number >= static_cast<int>(t.commands.size()))
+            fail(line, "command %d out of range (%zu commands)", number, t.commands.size());
+        return number;
+    }
     std::string name;
     int number = -1;
-    named_number(line, text, name, number);
+    if (digits > 0 && text[digits] == ' ') {  // "n NAME"
+        number = number_of(line, text.substr(0, digits), "command");
+        name = trimmed(text.substr(digits));
+    } else {  // "NAME (n)"
+        named_number(line, text, name, number);
+    }
     command_numbered(t, line, name, number);
     return number;
 }
@@ -479,7 +491,9 @@ void check_names(const tables& t)
     for (const variable_def& v : t.variables) declare(v.name, "a variable");
     for (const variable_def& v : t.variables)
         for (const value_def& val : v.values) declare(v.name + "_" + upper(val.word), "a value code");
-    for (const action_def& a : t.actions) declare(a.name, "an action");
+    std::set<std::string> actions;  // one routine may serve several action numbers
+    for (const action_def& a : t.actions)
+        if (actions.insert(a.name).second) declare(a.name, "an action");
 }
 
 int rule_word_count(const tables& t)
@@ -685,8 +699,16 @@ std::string action_names_h(const tables& t)
     s += generated_note(t);
     s += "#pragma once\n\n";
     s += "namespace " + ns + " {\n\n";
-    for (const action_def& a : t.actions)
-        s += "constexpr int " + a.name + " = " + std::to_string(a.number) + ";   // " + a.what + "\n";
+    std::map<std::string, int> first;  // a routine named again keeps the number it has first
+    for (const action_def& a : t.actions) {
+        auto [it, fresh] = first.emplace(a.name, a.number);
+        const std::string n = std::to_string(a.number);
+        if (fresh)
+            s += "constexpr int " + a.name + " = " + n + ";" + (a.what.empty() ? "" : "   // " + a.what) + "\n";
+        else
+            s += "// " + n + " " + a.name + ": the same routine as " + std::to_string(it->second) +
+                 (a.what.empty() ? "" : "; " + a.what) + "\n";
+    }
     s += "\n}  // namespace " + ns + "\n";
     return s;
 }

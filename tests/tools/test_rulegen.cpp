@@ -10,8 +10,9 @@
 
 namespace {
 
-// A small program with an empty command block, a rule without a condition, a value of another variable
-// in a condition's section and a second block shared by two commands.
+// A small program with empty command blocks, a rule without a condition, a value of another variable
+// in a condition's section, a second block shared by two commands, commands in each of their forms and
+// a routine that serves two action numbers.
 const char* const FIXTURE = R"(# fixture
 program KV9999 Fixture
 folder apps/fixture
@@ -34,13 +35,14 @@ rules without a condition
 0 | UI_CMD_INIT (1) | always | SV_SCREEN closed (2), SV_BOX none (3) | -
 
 rules of SV_SCREEN
-1 | UI_CMD_STARTUP (2) | closed (2) | shown (0), SV_BOX open (1) | 0 1
+1 | 2 UI_CMD_STARTUP | closed (2) | shown (0), SV_BOX open (1) | 0 1
 2 | UI_KEY_LEFT_SOFT (3) | shown (0) | - | 1
-3 | shared block of UI_KEY_LEFT_SOFT (3) and UI_KEY_CALIBRATE (4) | shown (0) | closed (2) | 0
+3 | shared block of 3 and 4 | shown (0) | closed (2) | 0
 
 actions
 0 | ACT_FIRST | the first action
 1 | ACT_SECOND | the second action
+2 | ACT_FIRST
 )";
 
 const char* const GENERATED[] = {"rule_base.cpp", "rule_names.h", "action_names.h"};
@@ -81,8 +83,9 @@ TEST(RuleGen, FixtureGivesItsNamesAndFillsEmptyBlocks)
     EXPECT_NE(names.find("constexpr int RULE_WORD_COUNT = 16;\n"), std::string::npos) << names;
     EXPECT_NE(names.find("constexpr uint8_t SV_BOX_NONE = 3;\n"), std::string::npos);
     EXPECT_NE(names.find("// 5 UI_CMD_HOME: runtime/mailbox.h (the same in every build).\n"), std::string::npos);
-    EXPECT_NE(read_file(dir.path + "/action_names.h").find("constexpr int ACT_SECOND = 1;   // the second action\n"),
-              std::string::npos);
+    std::string actions = read_file(dir.path + "/action_names.h");
+    EXPECT_NE(actions.find("constexpr int ACT_SECOND = 1;   // the second action\n"), std::string::npos) << actions;
+    EXPECT_NE(actions.find("// 2 ACT_FIRST: the same routine as 0\n"), std::string::npos);
     std::string base = read_file(dir.path + "/rule_base.cpp");
     // Commands 3 and 4 share second block 0; commands 0, 4 and 5 have no rules of their own, so their
     // blocks start where the next one does.
@@ -116,12 +119,18 @@ const bad_input BAD_INPUTS[] = {
      "SV_SCREEN closed is 2, not 3 (a value of SV_BOX)"},
     {"code of no variable", "SV_BOX open (1)", "SV_BOX open (9)", false, "SV_BOX open is 1, not 9 (no such value code)"},
     {"unknown variable", "SV_BOX open (1)", "SV_BIX open (1)", false, "unknown variable SV_BIX"},
-    {"action out of range", "| 0 1\n", "| 0 2\n", false, "action 2 out of range (2 actions)"},
+    {"action out of range", "| 0 1\n", "| 0 3\n", false, "action 3 out of range (3 actions)"},
     {"action not a number", "| 0 1\n", "| 0 one\n", false, "action 'one' is not a number"},
     {"unknown command", "2 | UI_KEY_LEFT_SOFT (3)", "2 | UI_KEY_LEFT_SOFTY (3)", false,
      "unknown command UI_KEY_LEFT_SOFTY"},
     {"command of another number", "2 | UI_KEY_LEFT_SOFT (3)", "2 | UI_KEY_LEFT_SOFT (4)", false,
      "command UI_KEY_LEFT_SOFT is 3, not 4"},
+    {"number before the name", "1 | 2 UI_CMD_STARTUP", "1 | 3 UI_CMD_STARTUP", false,
+     "command UI_CMD_STARTUP is 2, not 3"},
+    {"command number out of range", "shared block of 3 and 4", "shared block of 3 and 6", false,
+     "command 6 out of range (6 commands)"},
+    {"command shared twice", "shared block of 3 and 4", "shared block of 3 and 3", false,
+     "a command named twice in the shared block"},
     {"init command of another number", "init UI_CMD_INIT (1)", "init UI_CMD_INIT (2)", false,
      "command UI_CMD_INIT is 1, not 2"},
     {"core command moved", "4 | UI_KEY_CALIBRATE\n5 | UI_CMD_HOME", "4 | UI_CMD_HOME\n5 | UI_KEY_CALIBRATE", false,
