@@ -127,8 +127,9 @@ void command_numbered(const tables& t, int line, const std::string& name, int nu
 int value_named(const tables& t, int line, const std::string& text, int section_variable);
 void resolve_rules(tables& t, const std::vector<row>& rows);
 void check_names(const tables& t);
-std::vector<uint8_t> compile(const tables& t, std::vector<int>& rule_word_index, int& rule_words,
-                             uint16_t offsets[5]);
+// The block, the word index of each rule and the byte offsets of the tables (second blocks, value map,
+// rule words, rule list, block table).
+std::vector<uint8_t> compile(const tables& t, std::vector<int>& rule_word_index, uint16_t offsets[5]);
 std::string upper(const std::string& s);
 std::string lower(const std::string& s);
 std::string bytes_line(const std::vector<uint8_t>& b, size_t from, size_t to);
@@ -504,13 +505,12 @@ int rule_word_count(const tables& t)
     return words;
 }
 
-// The block and the byte offsets of its tables: second blocks, value map, rule words, rule list, block table.
-std::vector<uint8_t> compile(const tables& t, std::vector<int>& rule_word_index, int& rule_words, uint16_t offsets[5])
+std::vector<uint8_t> compile(const tables& t, std::vector<int>& rule_word_index, uint16_t offsets[5])
 {
     const int commands = static_cast<int>(t.commands.size());
     const int values = static_cast<int>(t.variable_of_code.size());
     const int rules = static_cast<int>(t.rules.size());
-    rule_words = rule_word_count(t);
+    const int rule_words = rule_word_count(t);
     offsets[0] = 38;
     size_t off = offsets[0] + commands;
     offsets[1] = static_cast<uint16_t>(off);
@@ -613,9 +613,8 @@ std::string generated_note(const tables& t)
 std::string rule_base_cpp(const tables& t)
 {
     std::vector<int> index;
-    int words = 0;
     uint16_t off[5];
-    std::vector<uint8_t> b = compile(t, index, words, off);
+    std::vector<uint8_t> b = compile(t, index, off);
     const std::string ns = lower(t.program);
     std::string s;
     s += "// The " + t.title + " build's rule base: the read-only little-endian block the rule engine reads byte by\n";
