@@ -1,9 +1,13 @@
-// The rule-base dump tool prints the Logging build's 548 rules, one a line, in the documented format.
+// The rule-base dump tool prints the Logging build's 548 rules, one a line, in the documented format,
+// serves every program's name and refuses any other.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
+
+#include "runtime/build.h"
+#include "support_tools.h"
+#include "ui/rules.h"
 
 namespace {
 
@@ -43,18 +47,9 @@ bool well_formed(const std::string& line, unsigned& position)
 
 std::vector<std::string> dump_lines(const char* program, int* status)
 {
-    std::string cmd = std::string(T4471_BINARY_DIR) + "/tools/rules_dump " + program + " 2>/dev/null";
-    std::vector<std::string> lines;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (p == nullptr) return lines;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) {
-        std::string l(buf);
-        if (!l.empty() && l.back() == '\n') l.pop_back();
-        lines.push_back(l);
-    }
-    *status = pclose(p);
-    return lines;
+    tool_result r = run_tool("rules_dump", {program});
+    *status = r.status;
+    return lines_of(r.out);
 }
 
 TEST(RulesDump, PrintsEveryLoggingRuleInPositionOrder)
@@ -75,12 +70,29 @@ TEST(RulesDump, PrintsEveryLoggingRuleInPositionOrder)
     EXPECT_EQ(lines[547], "547|33+51|47||122");
 }
 
+// A program with a rule base prints one line a rule; one without prints nothing and ends with 1.
+TEST(RulesDump, ServesEveryProgramsName)
+{
+    for (const build_data* b : {&kv5101_build, &kv5102_build, &kv5103_build, &kv5104_build}) {
+        SCOPED_TRACE(b->program);
+        int status = -1;
+        auto lines = dump_lines(b->program, &status);
+        if (b->rule_base == nullptr) {
+            EXPECT_EQ(status, 1);
+            EXPECT_TRUE(lines.empty());
+        } else {
+            EXPECT_EQ(status, 0);
+            EXPECT_EQ(lines.size(), b->rule_base->rule_count);
+        }
+    }
+}
+
 TEST(RulesDump, RefusesAnUnknownProgram)
 {
     int status = 0;
     auto lines = dump_lines("KV9999", &status);
     EXPECT_TRUE(lines.empty());
-    EXPECT_NE(status, 0);
+    EXPECT_EQ(status, 2);
 }
 
 }  // namespace

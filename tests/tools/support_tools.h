@@ -1,0 +1,29 @@
+// Running the developer tools of the build from a test, in a scratch directory of the test's own.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What a tool run gave: its exit status (-1 when it did not end normally), its output and its errors.
+struct tool_result {
+    int status;
+    std::string out, err;
+};
+
+// Runs build/tools/<tool> with the arguments (each passed as one word).
+tool_result run_tool(const std::string& tool, const std::vector<std::string>& args);
+
+// The lines of a text without their line ends.
+std::vector<std::string> lines_of(const std::string& text);
+
+std::string read_file(const std::string& path);
+void write_file(const std::string& path, const std::string& text);
+
+// A fresh directory under the system's temporary directory, removed with everything in it at the end.
+struct scratch_dir {
+    std::string path;
+    scratch_dir();
+    ~scratch_dir();
+    scratch_dir(const scratch_dir&) = delete;
+    scratch_dir& operator=(const scratch_dir&) = delete;
+};
