@@ -1,19 +1,32 @@
-// The Basic SLM program's build data: its task table and the parts the shared code reaches. Until
-// its own engine, rules, actions and command set are built, it names the Logging program's setup and
-// engine and brings no rule base, action table, remote set or printouts.
+// The Basic SLM program's build data: its task table, its rule base and the parts the shared code
+// reaches. Until its own engine, screens and command set are built, it names the Logging program's
+// setup and engine, its actions only leave their numbers on the debug output, and it brings no remote
+// set or printouts.
+#include "apps/common/actions_not_built.h"
 #include "apps/common/system.h"
 #include "apps/common/task_rows.h"
-#include "apps/common/newer_builds.h"
+#include "apps/basic/rule_names.h"
 #include "measure/measure_build.h"
+#include "remote/serial_link.h"
 #include "runtime/build.h"
+#include "ui/ui_build.h"
 
 namespace {
 task_block blocks[STORE_TASK_TABLE_ROWS];
 constexpr auto kv5104_task_table = make_store_task_table(blocks, sequence_store_task);
+constexpr auto kv5104_action_table = action_table_not_built_yet<kv5104::ACTION_COUNT>();
+
+constexpr ui_build kv5104_ui = {
+    kv5104::UI_CMD_BOX_OPENED, kv5104::UI_CMD_BOX_CLOSED,
+    0,   // only horizontal and vertical lines
+    0,   // no log markers
+    0,   // large digits on the first line of the first page only
+    serial_reopen,
+};
 }  // namespace
 
 const build_data kv5104_build = {
     "KV5104", kv5104_task_table.data(), static_cast<int>(STORE_TASK_TABLE_ROWS), &blocks[STORE_TASK_TABLE_ROWS - 1],
-    kv5104_key_map, nullptr, kv5104_app_records, nullptr, nullptr, 0,
-    &logging_measure_build, &shared_system_hooks, &newer_ui, nullptr, nullptr,
+    kv5104_key_map, nullptr, kv5104_app_records, &kv5104_rule_base, kv5104_action_table.data(), kv5104::ACTION_COUNT,
+    &logging_measure_build, &shared_system_hooks, &kv5104_ui, nullptr, nullptr,
 };

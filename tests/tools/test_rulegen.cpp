@@ -58,18 +58,21 @@ std::string first_difference(const std::string& want, const std::string& got)
     return "same lines, different line ends";
 }
 
-TEST(RuleGen, RegeneratesTheCommittedLoggingRuleBaseUnchanged)
+TEST(RuleGen, RegeneratesEveryProgramsCommittedRuleBaseUnchanged)
 {
-    scratch_dir out;
-    const std::string src = std::string(T4471_SOURCE_DIR) + "/apps/logging/";
-    tool_result r = run_tool("rulegen", {src + "rules.txt", out.path});
-    ASSERT_EQ(r.status, 0) << r.err;
-    for (const char* name : GENERATED) {
-        std::string committed = read_file(src + name), generated = read_file(out.path + "/" + name);
-        ASSERT_FALSE(committed.empty()) << name;
-        EXPECT_TRUE(committed == generated)
-            << "apps/logging/" << name << " is stale: run build/tools/rulegen apps/logging/rules.txt apps/logging\n"
-            << first_difference(committed, generated);
+    for (const char* folder : {"apps/logging", "apps/frequency", "apps/enhanced", "apps/basic"}) {
+        SCOPED_TRACE(folder);
+        scratch_dir out;
+        const std::string src = std::string(T4471_SOURCE_DIR) + "/" + folder + "/";
+        tool_result r = run_tool("rulegen", {src + "rules.txt", out.path});
+        ASSERT_EQ(r.status, 0) << r.err;
+        for (const char* name : GENERATED) {
+            std::string committed = read_file(src + name), generated = read_file(out.path + "/" + name);
+            ASSERT_FALSE(committed.empty()) << name;
+            EXPECT_TRUE(committed == generated)
+                << folder << "/" << name << " is stale: run build/tools/rulegen " << folder << "/rules.txt " << folder
+                << "\n" << first_difference(committed, generated);
+        }
     }
 }
 
