@@ -47,6 +47,9 @@ std::string with_backslash(std::string s) {
     return s;
 }
 
+// The system flags of the platform: only WF_WINNT matters here.
+uint16_t inst_win_flags() { return inst_system.winnt ? WF_WINNT : 0; }
+
 int refuse(const std::string& text) {
     inst_message_box(text, MB_ICONSTOP);
     return 0;
@@ -67,8 +70,6 @@ bool inst_is_win95() {
     return !version.empty() && version[0] == '4';
 }
 
-// The system flags of the platform: only WF_WINNT matters here.
-static uint16_t inst_win_flags() { return inst_system.winnt ? WF_WINNT : 0; }
 bool inst_is_winnt() { return (inst_win_flags() & WF_WINNT) != 0; }
 bool inst_is_winnt4() { return inst_is_winnt() && (inst_windows_version() & 0xFF) != 3; }
 

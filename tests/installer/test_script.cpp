@@ -309,7 +309,8 @@ TEST(files, version_blocks_are_read_within_their_bounds) {
     };
     std::string body = std::string("FileVersion\0", 12) + "1.20" + std::string("\0", 1);
     std::string good = block(body, 20 + body.size());
-    auto found = version_block("MZ" + good + "tail");
+    const std::string file = "MZ" + good + "tail";
+    auto found = version_block(file);
     ASSERT_TRUE(found);
     EXPECT_EQ(version_block_text(*found), "1.20");
     // A value that runs to the end of the block without its NUL stops there.
