@@ -22,15 +22,6 @@ constexpr int HISTORY_CHECKED = 19;       // entries whose dates the start-up ch
 static_assert(HISTORY_MICROPHONES + CAL_HISTORY_ENTRIES == CAL_HISTORY_SIZE);
 static_assert(HISTORY_DATES + CAL_HISTORY_ENTRIES * DT_RECORD_SIZE == HISTORY_MICROPHONES);
 
-// Reads a file that holds exactly one record of the given tag into buffer (the tag's size). A file that
-// holds another kind of record does not read, so its data never lands in a buffer of another size.
-bool read_single_of(fs_handle h, uint8_t tag, uint8_t* buffer)
-{
-    if (!recfile_check_identity(h)) return false;
-    if (recfile_read_tag(h) != tag) return false;
-    return recfile_read_data(h, tag, buffer) == 1;
-}
-
 // Opens name with 0xA1, reads its one record of tag into buffer, closes. False when it does not open
 // or does not read.
 bool load_record_file(const char* name, uint8_t tag, uint8_t* buffer)
@@ -38,7 +29,7 @@ bool load_record_file(const char* name, uint8_t tag, uint8_t* buffer)
     fs_lock_take();
     const fs_handle h = fs_open(name, OPEN_EXISTING);
     if (h == FS_INVALID_HANDLE) return false;
-    const bool ok = read_single_of(h, tag, buffer);
+    const bool ok = recfile_read_single(h, tag, buffer) == 1;
     fs_lock_take();
     fs_close(h);
     return ok;

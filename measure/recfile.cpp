@@ -235,11 +235,11 @@ uint8_t recfile_check_identity(fs_handle h)
     return std::memcmp(line, app_own_record().type_id, 6) == 0 ? 1 : 0;
 }
 
-uint8_t recfile_read_single(fs_handle h, void* buffer)
+uint8_t recfile_read_single(fs_handle h, uint8_t tag, void* buffer)
 {
     if (!recfile_check_identity(h)) return 0;
-    const uint8_t tag = recfile_read_tag(h);
-    if (tag != TAG_CSETUP && tag != TAG_APPLVAR && tag != TAG_SYSSETUP && tag != TAG_CALHIST) return 0;
+    // A record of another tag is no record of this file: its size is not the buffer's.
+    if (recfile_read_tag(h) != tag) return 0;
     return recfile_read_data(h, tag, buffer);
 }
 

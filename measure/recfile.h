@@ -58,7 +58,9 @@ uint8_t recfile_read_header_rest(fs_handle h);
 // the file fails.
 uint8_t recfile_read_data(fs_handle h, uint8_t tag, void* buffer);
 uint8_t recfile_check_identity(fs_handle h);
-uint8_t recfile_read_single(fs_handle h, void* buffer);
+// The identity line and one record of the given tag into buffer (the tag's size); a record of any
+// other tag fails, so a damaged file never fills a buffer of another size.
+uint8_t recfile_read_single(fs_handle h, uint8_t tag, void* buffer);
 uint8_t recfile_read_records(fs_handle h, uint8_t skip);
 uint8_t measfile_load(const char* name);
 uint8_t measfile_apply_setup();

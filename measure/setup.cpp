@@ -250,7 +250,7 @@ void setup_load_all()
         fs_lock_take();
         const fs_handle h = fs_open(name, OPEN_EXISTING);
         if (h != FS_INVALID_HANDLE) {
-            ok = recfile_read_single(h, setup_slots[slot].bytes.data()) == 1;
+            ok = recfile_read_single(h, TAG_APPLVAR, setup_slots[slot].bytes.data()) == 1;
             fs_lock_take();
             fs_close(h);
         }

@@ -104,12 +104,9 @@ int8_t syssettings_read()
     fs_lock_take();
     const fs_handle h = fs_open(SYSSETTINGS_FILE, OPEN_EXISTING_READ);
     if (h == FS_INVALID_HANDLE) return -1;
-    // Only a SysSetup record may land in the 5-byte record: the reader of single records would also
-    // take a calibration, setup or history record, each longer. A shorter record fills only the first
-    // bytes; the rest keep their values.
+    // A shorter record fills only the first bytes; the rest keep their values.
     std::array<uint8_t, SYSSETUP_SIZE> bytes = syssetup_encode(sys_settings);
-    const bool read = recfile_check_identity(h) && recfile_read_tag(h) == TAG_SYSSETUP &&
-                      recfile_read_data(h, TAG_SYSSETUP, bytes.data());
+    const bool read = recfile_read_single(h, TAG_SYSSETUP, bytes.data()) == 1;
     if (read) sys_settings = syssetup_decode(bytes);
     const bool valid = read && syssettings_valid();
     fs_lock_take();

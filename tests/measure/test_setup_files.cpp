@@ -123,7 +123,7 @@ TEST_F(SetupFiles, ShorterAndLongerRecordsFollowTheLengthRule)
     setup_slots[5].bytes = setup_defaults;
     fs_lock_take();
     fs_handle h = fs_open("REC.TST", 0xA1);
-    EXPECT_EQ(recfile_read_single(h, setup_slots[5].bytes.data()), 1);
+    EXPECT_EQ(recfile_read_single(h, TAG_APPLVAR, setup_slots[5].bytes.data()), 1);
     fs_lock_take();
     fs_close(h);
     EXPECT_EQ(setup_u8(5, 0), 2);
@@ -133,7 +133,7 @@ TEST_F(SetupFiles, ShorterAndLongerRecordsFollowTheLengthRule)
     msr_put("REC.TST", std::string("KT4471,KV5101,1,0,1\n") + "ApplVar       1 90      \n" + std::string(90, '\x01') + "\n");
     fs_lock_take();
     h = fs_open("REC.TST", 0xA1);
-    EXPECT_EQ(recfile_read_single(h, setup_slots[5].bytes.data()), 1);
+    EXPECT_EQ(recfile_read_single(h, TAG_APPLVAR, setup_slots[5].bytes.data()), 1);
     fs_lock_take();
     fs_close(h);
     EXPECT_EQ(setup_u8(5, 89), 1);
@@ -145,11 +145,15 @@ TEST_F(SetupFiles, ShorterAndLongerRecordsFollowTheLengthRule)
                                    std::string("KT9999,KV5102,1,0,2\n") + "ApplVar       1 188     \n" + std::string(188, '\0') + "\n",
                                    identity + "ApplVar       1 188     \n" + std::string(188, '\0'),
                                    identity + "Unknown       1 188     \n" + std::string(188, '\0') + "\n",
-                                   identity + "ApplVar       1 x       \n" + std::string(188, '\0') + "\n"}) {
+                                   identity + "ApplVar       1 x       \n" + std::string(188, '\0') + "\n",
+                                   // Records of other files: never read into a setup, whatever their size.
+                                   identity + "CalHist       1 200     \n" + std::string(200, '\0') + "\n",
+                                   identity + "cSetup        1 26      \n" + std::string(26, '\0') + "\n",
+                                   identity + "SysSetup      1 5       \n" + std::string(5, '\0') + "\n"}) {
         msr_put("REC.TST", bad);
         fs_lock_take();
         h = fs_open("REC.TST", 0xA1);
-        EXPECT_EQ(recfile_read_single(h, setup_slots[5].bytes.data()), 0) << bad.substr(20, 25);
+        EXPECT_EQ(recfile_read_single(h, TAG_APPLVAR, setup_slots[5].bytes.data()), 0) << bad.substr(20, 25);
         fs_lock_take();
         fs_close(h);
     }
