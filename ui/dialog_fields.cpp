@@ -6,6 +6,7 @@
 #include "ui/gfx.h"
 
 edit_field edit_field_geometry[EDIT_FIELDS];
+field_cursor_record field_cursor;
 
 namespace {
 

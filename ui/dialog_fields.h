@@ -17,6 +17,13 @@ struct edit_field {
 };
 extern edit_field edit_field_geometry[EDIT_FIELDS];
 
+// The cursor over the fields of a field screen: Down steps it by step within min..max, Up by -step.
+// The screen sets all four when it is drawn.
+struct field_cursor_record {
+    uint8_t cursor, max, min, step;
+};
+extern field_cursor_record field_cursor;
+
 // x left := 127 for fields 0..4.
 void fields_reset();
 // XOR-fills the box of field n: normal and inverse video change places.

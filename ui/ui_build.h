@@ -11,6 +11,7 @@ struct ui_build {
     uint8_t large_digits_on_totals;  // 1: the totals page shows its second line in large digits
     // The serial port opened again with new settings (the remote interface's); null: none.
     void (*port_reopen)(uint8_t baud_index, uint8_t handshake);
+    uint8_t cal_normal_logging;      // 1: the calibration setup also sets Normal logging
 };
 
 // The running program's.

@@ -7,7 +7,6 @@
 
 // Tasks of the shared task-table rows.
 void autostart_task();
-void clock_screen_task();
 void powerdown_countdown_task();
 // The store tasks of the programs that save each measurement directly.
 void autosave_task();

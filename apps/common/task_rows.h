@@ -14,6 +14,7 @@
 #include "runtime/startup.h"
 #include "ui/dispatch.h"
 #include "ui/message_pump.h"
+#include "ui/sysscreens.h"
 
 struct task_row {
     uint8_t priority;
@@ -24,7 +25,7 @@ inline constexpr std::array<task_row, 17> shared_task_rows = {{
     {0, startup_task},
     {3, message_pump_task},
     {3, autostart_task},
-    {2, clock_screen_task},
+    {2, datetime_clock_task},
     {2, backlight_timer_task},
     {2, remote_executor_task},
     {3, serial_poll_task},

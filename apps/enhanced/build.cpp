@@ -22,6 +22,7 @@ constexpr ui_build kv5103_ui = {
     0,   // no log markers
     0,   // large digits on the first line of the first page only
     serial_reopen,
+    1,   // the calibration setup logs Normally
 };
 }  // namespace
 

@@ -22,6 +22,7 @@ constexpr ui_build kv5101_ui = {
     0,   // no log markers
     0,   // large digits on the first line of the first page only
     serial_reopen,
+    0,   // no Short logging to leave for the calibration
 };
 }  // namespace
 

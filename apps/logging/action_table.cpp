@@ -8,8 +8,12 @@
 #include "runtime/mailbox.h"
 #include "remote/print.h"
 #include "ui/actions.h"
+#include "ui/calscreen.h"
+#include "ui/syssettings.h"
+#include "ui/sysscreens.h"
 #include "ui/dialog.h"
 #include "ui/dispparam.h"
+#include "ui/rules.h"
 
 namespace {
 
@@ -85,6 +89,13 @@ void box_right_soft() { box_soft_key(false, UI_CMD_BOX_CLOSED, UI_CMD_BOX_OPENED
 void box_page() { post_command(UI_CMD_BOX_OPENED); }
 
 // "Measurement stopped!" / "CPU overload", closed by Ok alone.
+// The Display screen's Left and Right act only while it is shown.
+void contrast_left_right(int8_t delta)
+{
+    uint8_t shown = RULE_VALUE_NONE;
+    if (rules_get_var(SV_CONTRAST, shown) == 1 && shown == SV_CONTRAST_SHOWN) contrast_show(contrast_step(delta));
+}
+
 void show_overload_box()
 {
     action_unbuilt(ACT_SHOW_OVERLOAD_BOX);
@@ -189,36 +200,36 @@ const action_routine kv5102_action_table[] = {
     unbuilt<ACT_BOX_DRAW>,                       // 92
     box_left_soft,                               // 93
     box_page,                                    // 94
-    unbuilt<ACT_CAL_LEFT>,                       // 95
-    unbuilt<ACT_CAL_RIGHT>,                      // 96
+    cal_action_left,                             // 95
+    cal_action_right,                            // 96
     print_abort,                                 // 97
-    unbuilt<ACT_CAL_BACKUP>,                     // 98
+    cal_action_backup,                           // 98
     unbuilt<ACT_WAIT_2S>,                        // 99
     post<kv5102::UI_CMD_BOX_CLOSED>,             // 100
     post<kv5102::UI_CMD_BACK_TO_CAL_MENU>,       // 101
     post<kv5102::UI_CMD_CAL_MENU_CLOSED>,        // 102
     post<kv5102::UI_CMD_BOX_OPENED>,             // 103
     post<kv5102::UI_CMD_SHOW_CALIBRATION>,       // 104
-    unbuilt<ACT_CAL_RESTORE>,                    // 105
-    unbuilt<ACT_CAL_UNDO>,                       // 106
+    cal_action_restore,                          // 105
+    cal_action_undo,                             // 106
     unbuilt<ACT_OPEN_CAL_MENU>,                  // 107
-    unbuilt<ACT_SHOW_CAL_HISTORY>,               // 108
+    cal_action_show_history,                     // 108
     unbuilt<ACT_SHOW_PRINTING>,                  // 109
     action_meas_reset,                           // 110
-    unbuilt<ACT_CAL_STAMP>,                      // 111
+    cal_action_stamp,                            // 111
     print_request,                               // 112
-    unbuilt<ACT_CAL_SAVE>,                       // 113
-    unbuilt<ACT_CAL_RUN>,                        // 114
-    unbuilt<ACT_CAL_RESULT_DRAW>,                // 115
-    unbuilt<ACT_CAL_SCREEN_DRAW>,                // 116
-    unbuilt<ACT_CAL_INSTRUCTIONS_DRAW>,          // 117
-    unbuilt<ACT_CAL_SAVING_DRAW>,                // 118
+    cal_action_save,                             // 113
+    [] { cal_action_run(UI_CMD_CAL_RESULT); },   // 114
+    [] { cal_page_draw(3); },                    // 115
+    cal_action_screen_draw,                      // 116
+    [] { cal_page_draw(1); },                    // 117
+    cal_action_saving_draw,                      // 118
     unbuilt<ACT_SOFTKEYS_ACCEPT_CANCEL>,         // 119
     unbuilt<ACT_SOFTKEYS_CALIB_CLOSE>,           // 120
     unbuilt<ACT_SOFTKEYS_START_CANCEL>,          // 121
-    unbuilt<ACT_CAL_ACCEPT>,                     // 122
-    unbuilt<ACT_AFTER_CAL_WARNING>,              // 123
-    unbuilt<ACT_CAL_HISTORY_CHOICE>,             // 124
+    [] { cal_action_accept(UI_CMD_CAL_ACCEPT, UI_CMD_RESET_WARNING_CLOSED); },  // 122
+    [] { cal_action_after_warning(UI_CMD_CAL_ACCEPT, UI_CMD_DRAW_SCREEN); },  // 123
+    [] { cal_action_history_choice(UI_CMD_PRINT_CAL_HISTORY, UI_CMD_CLOSE_CAL_HISTORY); },  // 124
     unbuilt<ACT_TAGLIST_ARROWS>,                 // 125
     unbuilt<ACT_TAGLIST_TOGGLE>,                 // 126
     unbuilt<ACT_DELETE_ALL_CONFIRMED>,           // 127
@@ -333,16 +344,16 @@ const action_routine kv5102_action_table[] = {
     post<kv5102::UI_CMD_STARTUP_DONE>,           // 236
     unbuilt<ACT_SHOW_UNSAVED_WARNING>,           // 237
     unbuilt<ACT_SHUTDOWN_DELAYED>,               // 238
-    unbuilt<ACT_APPL_FIELD>,                     // 239
-    unbuilt<ACT_APPL_DOWN>,                      // 240
-    unbuilt<ACT_APPL_UP>,                        // 241
-    unbuilt<ACT_SYSSETTINGS_EDIT>,               // 242
-    unbuilt<ACT_DATETIME_LEFT>,                  // 243
-    unbuilt<ACT_CLOCK_STOP>,                     // 244
-    unbuilt<ACT_CLOCK_START>,                    // 245
-    unbuilt<ACT_DATETIME_DOWN>,                  // 246
-    unbuilt<ACT_DATETIME_UP>,                    // 247
-    unbuilt<ACT_DATETIME_RIGHT>,                 // 248
+    [] { appl_cursor_step(0); },                 // 239
+    [] { appl_cursor_step(1); },                 // 240
+    [] { appl_cursor_step(-1); },                // 241
+    syssettings_begin_edit,                      // 242
+    [] { datetime_step(0, -1); },                // 243
+    [] { datetime_clock_set(0); },               // 244
+    [] { datetime_clock_set(1); },               // 245
+    [] { datetime_step(1, 0); },                 // 246
+    [] { datetime_step(-1, 0); },                // 247
+    [] { datetime_step(0, 1); },                 // 248
     post<kv5102::UI_CMD_BACK_TO_SYSTEM_MENU>,    // 249
     post<kv5102::UI_CMD_SYSTEM_MENU_CLOSED>,     // 250
     post<kv5102::UI_CMD_SHOW_ABOUT>,             // 251
@@ -352,27 +363,27 @@ const action_routine kv5102_action_table[] = {
     post<kv5102::UI_CMD_SHOW_LANGUAGE>,          // 255
     post<kv5102::UI_CMD_SHOW_PRINTER>,           // 256
     post<kv5102::UI_CMD_SHOW_SERIAL>,            // 257
-    unbuilt<ACT_SHOW_STANDARDS>,                 // 258
+    standards_box,                               // 258
     unbuilt<ACT_OPEN_SYSTEM_MENU>,               // 259
-    unbuilt<ACT_LANGUAGE_LEFT>,                  // 260
-    unbuilt<ACT_LANGUAGE_RIGHT>,                 // 261
-    unbuilt<ACT_CONTRAST_LEFT>,                  // 262
-    unbuilt<ACT_CONTRAST_RIGHT>,                 // 263
-    unbuilt<ACT_PRINTER_LEFT>,                   // 264
-    unbuilt<ACT_PRINTER_RIGHT>,                  // 265
-    unbuilt<ACT_SERIAL_LEFT>,                    // 266
-    unbuilt<ACT_SERIAL_RIGHT>,                   // 267
-    unbuilt<ACT_CONTRAST_RESTORE>,               // 268
-    unbuilt<ACT_ABOUT_DRAW>,                     // 269
-    unbuilt<ACT_APPL_DRAW>,                      // 270
-    unbuilt<ACT_APPL_CHANGE>,                    // 271
-    unbuilt<ACT_DATETIME_DRAW>,                  // 272
-    unbuilt<ACT_CONTRAST_DRAW>,                  // 273
-    unbuilt<ACT_LANGUAGE_DRAW>,                  // 274
-    unbuilt<ACT_PRINTER_DRAW>,                   // 275
-    unbuilt<ACT_SERIAL_DRAW>,                    // 276
-    unbuilt<ACT_APPL_ASK>,                       // 277
-    unbuilt<ACT_DATETIME_SET>,                   // 278
-    unbuilt<ACT_SYSSETTINGS_ACCEPT>,             // 279
+    [] { language_step(-1); },                   // 260
+    [] { language_step(1); },                    // 261
+    [] { contrast_left_right(-1); },             // 262
+    [] { contrast_left_right(1); },              // 263
+    [] { printer_step(-1); },                    // 264
+    [] { printer_step(1); },                     // 265
+    [] { serial_step(-1); },                     // 266
+    [] { serial_step(1); },                      // 267
+    syssettings_contrast_restore,                // 268
+    about_screen_draw,                           // 269
+    appl_screen_draw,                            // 270
+    appl_change,                                 // 271
+    datetime_screen_draw,                        // 272
+    display_screen_draw,                         // 273
+    language_screen_draw,                        // 274
+    printer_screen_draw,                         // 275
+    serial_screen_draw,                          // 276
+    [] { appl_ask(UI_CMD_CHANGE_APPL_CONFIRM); },// 277
+    datetime_set_clock,                          // 278
+    syssettings_accept,                          // 279
 };
 static_assert(sizeof kv5102_action_table / sizeof kv5102_action_table[0] == ACTION_COUNT);

@@ -11,4 +11,5 @@ const ui_build logging_ui = {
     1,   // the status line shows the log markers
     1,   // the totals page shows its second line in large digits
     serial_reopen,
+    1,   // the calibration setup logs Normally
 };

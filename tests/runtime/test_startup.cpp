@@ -17,7 +17,7 @@ struct row { uint8_t priority; entry_fn entry; };
 
 std::vector<row> common_rows()
 {
-    return {{0, startup_task},        {3, message_pump_task},  {3, autostart_task},        {2, clock_screen_task},
+    return {{0, startup_task},        {3, message_pump_task},  {3, autostart_task},        {2, datetime_clock_task},
             {2, backlight_timer_task}, {2, remote_executor_task}, {3, serial_poll_task},   {2, remote_input_task},
             {2, remote_reply_task},    {2, battery_icon_task},  {1, sample_task},          {2, display_values_task},
             {1, bargraph_task},        {1, dispatcher_task},    {1, shutdown_task},        {3, powerdown_countdown_task},
