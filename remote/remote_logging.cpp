@@ -8,6 +8,9 @@
 #include "runtime/mailbox.h"
 #include "measure/params.h"
 #include "ui/setup_range.h"
+#include "ui/sysscreens.h"
+#include "runtime/datetime.h"
+#include "runtime/hwhooks.h"
 
 namespace {
 
@@ -308,6 +311,36 @@ void rlog_preset_time_query(uint8_t code, remote_token_list*) { reply_hms(code, 
 void rlog_status_query(uint8_t code, remote_token_list*)
 {
     reply_keyword(code, measure_is_stopped() == 0 ? RLOG_KW_MEASURING : RLOG_KW_PAUSED);
+}
+
+// The parser has limited the six values to their fields' ranges; the day is limited to its month. The
+// clock hook sets the instrument's clock (on the PC nothing: dt_now keeps the host's time), and the
+// Date & Time screen shows the time that was set.
+void rlog_system_time(uint8_t, remote_token_list* cmd)
+{
+    date_time t{};
+    t.year = remote_param_int(cmd);
+    t.month = static_cast<int8_t>(remote_param_int(cmd));
+    t.day = static_cast<int8_t>(remote_param_int(cmd));
+    t.hour = static_cast<int8_t>(remote_param_int(cmd));
+    t.minute = static_cast<int8_t>(remote_param_int(cmd));
+    t.second = static_cast<int8_t>(remote_param_int(cmd));
+    dt_clamp_day(t);
+    hw_set_clock(t);
+    datetime_screen_set(&t);
+}
+
+void rlog_system_time_query(uint8_t code, remote_token_list*)
+{
+    date_time now{};
+    dt_now(&now);
+    reply_begin(code);
+    reply_set_ints(now.year, now.month, now.day);
+    reply_send();
+    reply_begin(code);
+    reply_set_part(REPLY_CONTINUED);
+    reply_set_ints(now.hour, now.minute, now.second);
+    reply_send();
 }
 
 void rlog_version_query(uint8_t code, remote_token_list*)

@@ -37,6 +37,8 @@ void rlog_peaks_over_query(uint8_t code, remote_token_list* cmd);     // 94
 void rlog_preset_time(uint8_t code, remote_token_list* cmd);          // 95
 void rlog_preset_time_query(uint8_t code, remote_token_list* cmd);    // 96
 void rlog_status_query(uint8_t code, remote_token_list* cmd);         // 109
+void rlog_system_time(uint8_t code, remote_token_list* cmd);          // 110
+void rlog_system_time_query(uint8_t code, remote_token_list* cmd);    // 111
 void rlog_version_query(uint8_t code, remote_token_list* cmd);        // 112
 
 // Keyword codes of replies.

@@ -80,7 +80,7 @@ constexpr remote_command_fn commands[COMMAND_COUNT] = {
     rlog_setup_keyword, rlog_setup_keyword_query,   // 105, 106 STATISTICS_TIMEWEIGHTING
     rlog_setup_keyword, rlog_setup_keyword_query,   // 107, 108 WIND_SCREEN
     rlog_status_query,            // 109 STATUS?
-    nullptr, nullptr,             // 110, 111 SYSTEM:TIME
+    rlog_system_time, rlog_system_time_query,   // 110, 111 SYSTEM:TIME
     rlog_version_query,           // 112 VERSION?
 };
 
