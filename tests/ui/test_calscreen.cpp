@@ -37,7 +37,7 @@ void fake_engine()
         if (calibration_requested()) {
             ranges.push_back(setup_u8(SETUP_SLOT_EDIT, SETUP_RANGE));
             microphones.push_back(cal_live.microphone);
-            cal_result_code = next < script.size() ? script[next++] : CAL_OK;
+            cal_result_code = next < script.size() ? script[next++] : static_cast<uint8_t>(CAL_OK);
             cal_state.requested = 0;
             sem_signal(&cal_done_sem);
         }
