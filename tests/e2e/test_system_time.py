@@ -2,11 +2,10 @@
 the instrument's date and time (the start time plus the instrument time that has passed), and
 SYSTEM:TIME, which only the instrument's clock chip would take, leaves that clock as it was."""
 import os
-import select
 import sys
-import time
 
 from instrument import Instrument, parse_args
+from test_remote import Port
 
 
 def check(cond, what):
@@ -14,25 +13,13 @@ def check(cond, what):
         raise AssertionError(what)
 
 
-def read_line(port, timeout=10.0):
-    data = b""
-    deadline = time.time() + timeout
-    while not data.endswith(b"\n"):
-        left = deadline - time.time()
-        if left <= 0:
-            raise TimeoutError("read %r, no line feed" % data)
-        select.select([port.fileno()], [], [], left)
-        data += port.read(1)
-    return data
-
-
 def query(ins, port, message):
     """Sends a message over the port while instrument time stands still; returns the response line."""
-    port.write(message)
+    port.s.write(message)
     ins.ok("run 1")
-    echo = read_line(port)
+    echo = port.read_line()
     check(echo == message, "echo %r of %r" % (echo, message))
-    return read_line(port)
+    return port.read_line()
 
 
 def clock_fields(ins):
@@ -45,12 +32,11 @@ def clock_fields(ins):
 
 
 def main():
-    import serial
     args = parse_args()
     with Instrument(args.bindir, "KV5102", clock="step", start_time="2026-03-01T10:00:00") as ins:
         ins.ok("run 1")
         link = os.path.join(ins.windir, "COM2")
-        port = serial.Serial(os.path.realpath(link), 38400, timeout=0)
+        port = Port(os.path.realpath(link))
         try:
             before = clock_fields(ins)
             got = query(ins, port, b"SYSTEM:TIME?\n")
@@ -59,9 +45,9 @@ def main():
             check(got.decode() in (":SYSTEM:TIME %s\n" % before, ":SYSTEM:TIME %s\n" % after),
                   "SYSTEM:TIME? %r, clock %s .. %s" % (got, before, after))
 
-            port.write(b"SYSTEM:TIME 2031,2,31,23,59,59\n")
+            port.s.write(b"SYSTEM:TIME 2031,2,31,23,59,59\n")
             ins.ok("run 1")
-            read_line(port)   # the echo; a setting has no response
+            port.read_line()   # the echo; a setting has no response
             got = query(ins, port, b"SYSTEM:TIME?\n")
             now = clock_fields(ins)
             check(got.decode().startswith(":SYSTEM:TIME 2026,3,1,10,0,"), "the clock moved: %r" % got)
