@@ -1,5 +1,8 @@
 // The Logging build's action table: the routine of every action number the rule base emits. Actions
 // whose screens are still to come only leave a debug line; they are listed below by screen.
+#include "apps/logging/action_table.h"
+
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -101,12 +104,8 @@ void save_setup_file() { setup_save_file(-1); }
 
 // ---- Actions still waiting for their screens ----------------------------------------------------------
 // Every unbuilt<> entry of the table below is listed here with the screen that brings it, and nothing
-// else is (checked after the table). Whoever builds one gives it its routine in the table and removes
+// else is (a test checks both ways). Whoever builds one gives it its routine in the table and removes
 // its line here.
-struct waiting_action {
-    int number;
-    const char* screen;
-};
 constexpr waiting_action waiting_for_screens[] = {
     // The setup screens and the logging setup.
     {ACT_MEASCTRL_SPACE_NEEDED, "Meas. Control"},
@@ -248,16 +247,9 @@ constexpr waiting_action waiting_for_screens[] = {
     {ACT_SYSSETTINGS_ACCEPT, "System settings"},
 };
 
-constexpr bool waiting(int number)
-{
-    for (const waiting_action& a : waiting_for_screens)
-        if (a.number == number) return true;
-    return false;
-}
-
 }  // namespace
 
-constexpr action_routine kv5102_action_table[] = {
+const action_routine kv5102_action_table[] = {
     unbuilt<ACT_AUTOSTART_LEFT>,                 // 0
     unbuilt<ACT_AUTOSTART_DOWN>,                 // 1
     unbuilt<ACT_AUTOSTART_UP>,                   // 2
@@ -541,12 +533,17 @@ constexpr action_routine kv5102_action_table[] = {
 };
 static_assert(sizeof kv5102_action_table / sizeof kv5102_action_table[0] == ACTION_COUNT);
 
-namespace {
-template <size_t... N>
-constexpr bool waiting_list_matches(std::index_sequence<N...>)
+const char* kv5102_waiting_screen(int number)
 {
-    return (((kv5102_action_table[N] == &unbuilt<static_cast<int>(N)>) == waiting(static_cast<int>(N))) && ...);
+    for (const waiting_action& a : waiting_for_screens)
+        if (a.number == number) return a.screen;
+    return nullptr;
 }
-}  // namespace
-static_assert(waiting_list_matches(std::make_index_sequence<ACTION_COUNT>()),
-              "the unbuilt<> entries and the list of actions waiting for their screens disagree");
+
+bool kv5102_action_unbuilt(int number)
+{
+    static const auto stand_ins = []<size_t... N>(std::index_sequence<N...>) {
+        return std::array<action_routine, sizeof...(N)>{&unbuilt<static_cast<int>(N)>...};
+    }(std::make_index_sequence<ACTION_COUNT>());
+    return number >= 0 && number < ACTION_COUNT && kv5102_action_table[number] == stand_ins[static_cast<size_t>(number)];
+}
