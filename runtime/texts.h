@@ -31,5 +31,7 @@ const char* get_text(uint16_t base, uint8_t index);
 int16_t find_text_group(const char* name);
 // Number of texts in the group that starts at base (0 for a number that is no group base).
 int text_group_count(uint16_t base);
-// The text that get_text would copy (override or built-in), uncut; text < TEXT_COUNT, language 0..4.
+// The text that get_text would copy, uncut: the override, unless its printf conversions differ from the
+// built-in text's (another argument list would read what the caller never passed); text < TEXT_COUNT,
+// language 0..4.
 const char* text_lookup(uint16_t text, int language);

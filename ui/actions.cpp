@@ -2,12 +2,28 @@
 
 #include <cstdio>
 
+#include "measure/log.h"
 #include "measure/measure.h"
 #include "measure/measure_build.h"
 #include "runtime/host/host.h"
+#include "runtime/kernel.h"
 #include "runtime/mailbox.h"
 #include "runtime/texts_groups.h"
 #include "ui/listbox.h"
+#include "ui/ui_build.h"
+
+namespace {
+// The dispatcher's waits: the calibration saving page and the delayed shutdown.
+constexpr uint16_t WAIT_MS = 2000;
+void redraw_markers();   // the marker indicator, in the programs that have one
+}  // namespace
+
+namespace {
+void redraw_markers()
+{
+    if (ui_build_current().marker_indicator) marker_indicator_draw();
+}
+}  // namespace
 
 void action_unbuilt(uint16_t number)
 {
@@ -18,11 +34,43 @@ void action_unbuilt(uint16_t number)
 
 bool unsaved_logged_data() { return measure_build_current().unsaved() != 0; }
 
-void action_meas_reset() { measure_build_current().request(MEAS_REQUEST_RESET); }
+void action_meas_reset()
+{
+    measure_build_current().request(MEAS_REQUEST_RESET);
+    overload_latch_icon();
+}
 
-void action_start() { measure_build_current().request(MEAS_REQUEST_START_AFTER_LOG); }
+void action_start()
+{
+    DivVar.running = 1;
+    icon_run_state();
+    measure_build_current().request(MEAS_REQUEST_START_AFTER_LOG);
+}
 
-void action_stop() { measure_build_current().request(MEAS_REQUEST_STOP); }
+void action_stop()
+{
+    DivVar.running = 0;
+    icon_run_state();
+    log_markers_clear();
+    redraw_markers();
+    measure_build_current().request(MEAS_REQUEST_STOP);
+}
+
+void action_marker_toggle(uint8_t marker)
+{
+    log_marker_toggle(marker);
+    redraw_markers();
+}
+
+void action_wait_2s() { task_sleep(WAIT_MS); }
+
+void action_shutdown_delayed()
+{
+    task_sleep(WAIT_MS);
+    action_shutdown();
+}
+
+void action_softkey_bar_off() { DivVar.softkeys_shown = 0; }
 
 void action_backlight_on() { backlight_timer_enable(true); }
 
@@ -60,3 +108,7 @@ void show_power_question(int16_t follow_up)
 }
 
 uint8_t box_result() { return static_cast<uint8_t>(listbox_result()); }
+
+void show_printing_box() { listbox_open_texts(tg::PrintingGroup, 1, -1, LISTBOX_CANCEL); }
+
+void show_overload_box() { listbox_open_texts(tg::CpuOverloadGroup, 2, -1, LISTBOX_OK); }

@@ -1,11 +1,18 @@
 // The Logging build's action table: the routine of every action number the rule base emits. Actions
-// whose routines belong to screens and subsystems still to come only leave a debug line.
+// whose screens are still to come only leave a debug line; they are listed below by screen.
+#include "apps/logging/action_table.h"
+
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "apps/logging/action_names.h"
+#include "apps/logging/keypad.h"
 #include "apps/logging/rule_names.h"
 #include "runtime/build.h"
 #include "runtime/mailbox.h"
+#include "measure/setup.h"
 #include "remote/print.h"
 #include "ui/actions.h"
 #include "ui/calscreen.h"
@@ -13,7 +20,11 @@
 #include "ui/sysscreens.h"
 #include "ui/dialog.h"
 #include "ui/dispparam.h"
+#include "ui/listbox.h"
+#include "ui/menu.h"
+#include "ui/recalled.h"
 #include "ui/rules.h"
+#include "ui/taglist.h"
 
 namespace {
 
@@ -85,10 +96,7 @@ void after_warning() { post_command(box_result() == 1 ? UI_CMD_ACCEPT : UI_CMD_D
 
 void box_left_soft() { box_soft_key(true, UI_CMD_BOX_CLOSED, UI_CMD_BOX_OPENED); }
 void box_right_soft() { box_soft_key(false, UI_CMD_BOX_CLOSED, UI_CMD_BOX_OPENED); }
-// Every box prepared so far fits one page, so paging is refused.
-void box_page() { post_command(UI_CMD_BOX_OPENED); }
 
-// "Measurement stopped!" / "CPU overload", closed by Ok alone.
 // The Display screen's Left and Right act only while it is shown.
 void contrast_left_right(int8_t delta)
 {
@@ -96,11 +104,112 @@ void contrast_left_right(int8_t delta)
     if (rules_get_var(SV_CONTRAST, shown) == 1 && shown == SV_CONTRAST_SHOWN) contrast_show(contrast_step(delta));
 }
 
-void show_overload_box()
+// Toggles log marker N (the Calibrate, System, Data Files and Set-up keys while running).
+template <uint8_t N>
+void marker()
 {
-    action_unbuilt(ACT_SHOW_OVERLOAD_BOX);
-    box_prepare(-1, BOX_KEYS_OK);
+    action_marker_toggle(N);
 }
+
+void save_setup_file() { setup_save_file(-1); }
+
+// ---- Actions still waiting for their screens ----------------------------------------------------------
+// Every unbuilt<> entry of the table below is listed here with the screen that brings it, and nothing
+// else is (a test checks both ways). Whoever builds one gives it its routine in the table and removes
+// its line here.
+constexpr waiting_action waiting_for_screens[] = {
+    // The setup screens and the logging setup.
+    {ACT_MEASCTRL_SPACE_NEEDED, "Meas. Control"},
+    {ACT_EDIT_COPY, "setup screens"},
+    {ACT_CORRFILTERS_LEFT, "Corr. Filters"},
+    {ACT_CORRFILTERS_RIGHT, "Corr. Filters"},
+    {ACT_GENERAL_LEFT, "General"},
+    {ACT_GENERAL_RIGHT, "General"},
+    {ACT_FIELD_NEXT, "setup screens"},
+    {ACT_FIELD_PREV, "setup screens"},
+    {ACT_INPUT_OUTPUT_LEFT, "Input/Output"},
+    {ACT_INPUT_OUTPUT_RIGHT, "Input/Output"},
+    {ACT_OPEN_LOGPARAM_MENU, "Parameters"},
+    {ACT_LOGCONTROL_LEFT, "Log. Control"},
+    {ACT_LOGCONTROL_RIGHT, "Log. Control"},
+    {ACT_LOGPARAM_LEFT, "Parameters"},
+    {ACT_LOGPARAM_RIGHT, "Parameters"},
+    {ACT_LOGPERIODS_LEFT, "Log. Periods"},
+    {ACT_LOGPERIODS_RIGHT, "Log. Periods"},
+    {ACT_MEASCTRL_LEFT, "Meas. Control"},
+    {ACT_MEASCTRL_RIGHT, "Meas. Control"},
+    {ACT_OCCHEALTH_LEFT, "Occ. Health"},
+    {ACT_OCCHEALTH_RIGHT, "Occ. Health"},
+    {ACT_REOPEN_SETUP_MENU, "Setup menu"},
+    {ACT_REMEMBER_SETUP_ITEM, "Setup menu"},
+    {ACT_LOGPARAM_EDIT_ACCEPT, "Parameters"},
+    {ACT_CORRFILTERS_DRAW, "Corr. Filters"},
+    {ACT_LOGPARAM_EDIT_DRAW, "Parameters"},
+    {ACT_GENERAL_DRAW, "General"},
+    {ACT_INPUT_OUTPUT_DRAW, "Input/Output"},
+    {ACT_LOGCONTROL_DRAW, "Log. Control"},
+    {ACT_LOGPERIODS_DRAW, "Log. Periods"},
+    {ACT_MEASCTRL_DRAW, "Meas. Control"},
+    {ACT_OCCHEALTH_DRAW, "Occ. Health"},
+    {ACT_STATISTICS_DRAW, "Statistics"},
+    {ACT_WEIGHTINGS_DRAW, "Weightings"},
+    {ACT_STATISTICS_LEFT, "Statistics"},
+    {ACT_STATISTICS_RIGHT, "Statistics"},
+    {ACT_AFTER_SPACE_WARNING, "setup screens"},
+    {ACT_ACCEPT_SETUP_SCREEN, "setup screens"},
+    {ACT_CHECK_SPACE, "setup screens"},
+    {ACT_APPLY_EDIT_COPY, "setup screens"},
+    {ACT_WEIGHTINGS_LEFT, "Weightings"},
+    {ACT_WEIGHTINGS_RIGHT, "Weightings"},
+    {ACT_WEIGHTINGS_CHECK, "Weightings"},
+    {ACT_RANGE_LEFT, "Range"},
+    {ACT_RANGE_RIGHT, "Range"},
+    {ACT_RANGE_DRAW, "Range"},
+    // The data files, Save and Recall Setup and Auto Start.
+    {ACT_AUTOSTART_LEFT, "Auto Start"},
+    {ACT_AUTOSTART_DOWN, "Auto Start"},
+    {ACT_AUTOSTART_UP, "Auto Start"},
+    {ACT_AUTOSTART_RIGHT, "Auto Start"},
+    {ACT_AUTOSTART_SPACE_NEEDED, "Auto Start"},
+    {ACT_AUTOSTART_LOAD, "Auto Start"},
+    {ACT_RECALLSETUP_LEFT, "Recall Setup"},
+    {ACT_RECALLSETUP_ACCEPT, "Recall Setup"},
+    {ACT_RECALLSETUP_RIGHT, "Recall Setup"},
+    {ACT_AUTOSTART_DRAW, "Auto Start"},
+    {ACT_RECALLSETUP_DRAW, "Recall Setup"},
+    {ACT_SAVESETUP_DRAW, "Save Setup"},
+    {ACT_SAVESETUP_LEFT, "Save Setup"},
+    {ACT_SAVESETUP_ACCEPT, "Save Setup"},
+    {ACT_SAVESETUP_RIGHT, "Save Setup"},
+    {ACT_AUTOSTART_SAVE, "Auto Start"},
+    {ACT_DELETE_ALL_CONFIRMED, "File Manager"},
+    {ACT_DELETE_TAGGED_CONFIRMED, "File Manager"},
+    {ACT_RECALL_STEP_NEXT, "Recall"},
+    {ACT_RECALL_STEP_PREV, "Recall"},
+    {ACT_TAGS_LOAD, "File Manager"},
+    {ACT_TAGS_STORE, "File Manager"},
+    {ACT_REOPEN_DATA_MENU, "Data Files menu"},
+    {ACT_REMEMBER_DATA_ITEM, "Data Files menu"},
+    {ACT_ASK_DELETE_ALL, "File Manager"},
+    {ACT_ASK_DELETE_TAGGED, "File Manager"},
+    {ACT_SHOW_DISK_SUMMARY, "Disk Summary"},
+    {ACT_FILELIST_COUNT, "File Manager"},
+    {ACT_FILELIST_DOWN, "File Manager"},
+    {ACT_FILELIST_UP, "File Manager"},
+    {ACT_RECALL_LOAD, "Recall"},
+    {ACT_RECALL_LOAD_FIRST, "Recall"},
+    {ACT_FILELIST_DRAW, "File Manager"},
+    {ACT_RECALL_ERROR_DRAW, "Recall"},
+    {ACT_SAVE_IN_FILE, "Save in File"},
+    {ACT_DELETE_IF_TAGGED, "File Manager"},
+    {ACT_PRINT_IF_TAGGED, "File Manager"},
+    {ACT_RECALL_IF_TAGGED, "File Manager"},
+    {ACT_AFTER_RECALL_LOAD, "Recall"},
+    {ACT_FILELIST_INFO_TOGGLE, "File Manager"},
+    {ACT_SETUP_SAVE_ON_START, "Auto Start"},
+    {ACT_AUTOSTART_CHECK, "Auto Start"},
+    // The calibration and system screens.
+};
 
 }  // namespace
 
@@ -124,7 +233,7 @@ const action_routine kv5102_action_table[] = {
     post<kv5102::UI_CMD_LEAVE_TO_DISPLAY>,       // 16
     post<kv5102::UI_CMD_NEXT_MENU_ITEM>,         // 17
     post<kv5102::UI_CMD_SHOW_PARAM_MENU>,        // 18
-    unbuilt<ACT_MENU_SELECT_ITEM>,               // 19
+    menu_select,                                 // 19
     post<kv5102::UI_KEY_RIGHT_SOFT>,             // 20
     post<kv5102::UI_CMD_SHOW_AUTO_START>,        // 21
     post<kv5102::UI_CMD_SHOW_CORR_FILTERS>,      // 22
@@ -144,7 +253,7 @@ const action_routine kv5102_action_table[] = {
     unbuilt<ACT_FIELD_PREV>,                     // 36
     unbuilt<ACT_INPUT_OUTPUT_LEFT>,              // 37
     unbuilt<ACT_INPUT_OUTPUT_RIGHT>,             // 38
-    unbuilt<ACT_OPEN_SETUP_MENU>,                // 39
+    open_setup_menu,                             // 39
     unbuilt<ACT_OPEN_LOGPARAM_MENU>,             // 40
     unbuilt<ACT_LOGCONTROL_LEFT>,                // 41
     unbuilt<ACT_LOGCONTROL_RIGHT>,               // 42
@@ -154,10 +263,10 @@ const action_routine kv5102_action_table[] = {
     unbuilt<ACT_LOGPERIODS_RIGHT>,               // 46
     unbuilt<ACT_MEASCTRL_LEFT>,                  // 47
     unbuilt<ACT_MEASCTRL_RIGHT>,                 // 48
-    unbuilt<ACT_MENU_DRAW>,                      // 49
-    unbuilt<ACT_MENU_NEXT_ITEM>,                 // 50
-    unbuilt<ACT_MENU_DOWN>,                      // 51
-    unbuilt<ACT_MENU_UP>,                        // 52
+    menu_draw,                                   // 49
+    menu_advance,                                // 50
+    menu_down,                                   // 51
+    menu_up,                                     // 52
     unbuilt<ACT_OCCHEALTH_LEFT>,                 // 53
     unbuilt<ACT_OCCHEALTH_RIGHT>,                // 54
     unbuilt<ACT_RECALLSETUP_LEFT>,               // 55
@@ -179,7 +288,7 @@ const action_routine kv5102_action_table[] = {
     unbuilt<ACT_STATISTICS_DRAW>,                // 71
     unbuilt<ACT_SAVESETUP_DRAW>,                 // 72
     unbuilt<ACT_WEIGHTINGS_DRAW>,                // 73
-    unbuilt<ACT_SOFTKEYS_OK_CANCEL>,             // 74
+    action_softkeys<3, 4>,                       // 74
     unbuilt<ACT_STATISTICS_LEFT>,                // 75
     unbuilt<ACT_STATISTICS_RIGHT>,               // 76
     unbuilt<ACT_SAVESETUP_LEFT>,                 // 77
@@ -194,17 +303,17 @@ const action_routine kv5102_action_table[] = {
     unbuilt<ACT_WEIGHTINGS_LEFT>,                // 86
     unbuilt<ACT_WEIGHTINGS_RIGHT>,               // 87
     post<kv5102::UI_CMD_LOGPARAMS_CLOSE>,        // 88
-    unbuilt<ACT_MENU_SELECT>,                    // 89
+    menu_select,                                 // 89
     box_right_soft,                              // 90
-    box_page,                                    // 91
-    unbuilt<ACT_BOX_DRAW>,                       // 92
+    listbox_page_down,                           // 91
+    listbox_draw,                                // 92
     box_left_soft,                               // 93
-    box_page,                                    // 94
+    listbox_page_up,                             // 94
     cal_action_left,                             // 95
     cal_action_right,                            // 96
     print_abort,                                 // 97
     cal_action_backup,                           // 98
-    unbuilt<ACT_WAIT_2S>,                        // 99
+    action_wait_2s,                              // 99
     post<kv5102::UI_CMD_BOX_CLOSED>,             // 100
     post<kv5102::UI_CMD_BACK_TO_CAL_MENU>,       // 101
     post<kv5102::UI_CMD_CAL_MENU_CLOSED>,        // 102
@@ -212,9 +321,9 @@ const action_routine kv5102_action_table[] = {
     post<kv5102::UI_CMD_SHOW_CALIBRATION>,       // 104
     cal_action_restore,                          // 105
     cal_action_undo,                             // 106
-    unbuilt<ACT_OPEN_CAL_MENU>,                  // 107
+    open_cal_menu,                               // 107
     cal_action_show_history,                     // 108
-    unbuilt<ACT_SHOW_PRINTING>,                  // 109
+    show_printing_box,                           // 109
     action_meas_reset,                           // 110
     cal_action_stamp,                            // 111
     print_request,                               // 112
@@ -224,14 +333,14 @@ const action_routine kv5102_action_table[] = {
     cal_action_screen_draw,                      // 116
     [] { cal_page_draw(1); },                    // 117
     cal_action_saving_draw,                      // 118
-    unbuilt<ACT_SOFTKEYS_ACCEPT_CANCEL>,         // 119
-    unbuilt<ACT_SOFTKEYS_CALIB_CLOSE>,           // 120
-    unbuilt<ACT_SOFTKEYS_START_CANCEL>,          // 121
+    action_softkeys<17, 4>,                      // 119
+    action_softkeys<12, 5>,                      // 120
+    action_softkeys<16, 4>,                      // 121
     [] { cal_action_accept(UI_CMD_CAL_ACCEPT, UI_CMD_RESET_WARNING_CLOSED); },  // 122
     [] { cal_action_after_warning(UI_CMD_CAL_ACCEPT, UI_CMD_DRAW_SCREEN); },  // 123
     [] { cal_action_history_choice(UI_CMD_PRINT_CAL_HISTORY, UI_CMD_CLOSE_CAL_HISTORY); },  // 124
-    unbuilt<ACT_TAGLIST_ARROWS>,                 // 125
-    unbuilt<ACT_TAGLIST_TOGGLE>,                 // 126
+    taglist_arrows,                              // 125
+    taglist_toggle_tag,                          // 126
     unbuilt<ACT_DELETE_ALL_CONFIRMED>,           // 127
     unbuilt<ACT_DELETE_TAGGED_CONFIRMED>,        // 128
     unbuilt<ACT_RECALL_STEP_NEXT>,               // 129
@@ -254,7 +363,7 @@ const action_routine kv5102_action_table[] = {
     post<kv5102::UI_CMD_PARAM_SELECT_UP>,        // 146
     post<kv5102::UI_CMD_SHOW_FILE_MANAGER>,      // 147
     post<kv5102::UI_CMD_RECALL_START>,           // 148
-    unbuilt<ACT_TAGLIST_HIGHLIGHT>,              // 149
+    taglist_invert_cursor,                       // 149
     print_files_box,                             // 150
     unbuilt<ACT_ASK_DELETE_ALL>,                 // 151
     unbuilt<ACT_ASK_DELETE_TAGGED>,              // 152
@@ -265,20 +374,20 @@ const action_routine kv5102_action_table[] = {
     unbuilt<ACT_RECALL_LOAD>,                    // 157
     unbuilt<ACT_RECALL_LOAD_FIRST>,              // 158
     dispparam_values_off,                        // 159
-    unbuilt<ACT_TAGLIST_UNHIGHLIGHT>,            // 160
-    unbuilt<ACT_DISPPARAMS_RESTORE>,             // 161
-    unbuilt<ACT_DISPPARAMS_SAVE>,                // 162
-    unbuilt<ACT_OPEN_DATA_MENU>,                 // 163
+    taglist_invert_cursor,                       // 160
+    recall_display_params_restore,               // 161
+    recall_display_params_save,                  // 162
+    open_data_menu,                              // 163
     dispparam_values_on,                         // 164
     unbuilt<ACT_FILELIST_DRAW>,                  // 165
-    unbuilt<ACT_OPEN_FILE_MENU>,                 // 166
+    open_file_menu,                              // 166
     unbuilt<ACT_RECALL_ERROR_DRAW>,              // 167
-    unbuilt<ACT_RECALLED_DRAW>,                  // 168
+    recalled_display_draw,                       // 168
     unbuilt<ACT_SAVE_IN_FILE>,                   // 169
-    unbuilt<ACT_TAGLIST_PAGE>,                   // 170
-    unbuilt<ACT_SOFTKEYS_CLOSE>,                 // 171
-    unbuilt<ACT_SOFTKEYS_MENU_CANCEL>,           // 172
-    unbuilt<ACT_SOFTKEYS_PRINT_CANCEL>,          // 173
+    taglist_draw_page,                           // 170
+    action_softkeys<0, 5>,                       // 171
+    action_softkeys<18, 4>,                      // 172
+    action_softkeys<14, 4>,                      // 173
     unbuilt<ACT_DELETE_IF_TAGGED>,               // 174
     unbuilt<ACT_PRINT_IF_TAGGED>,                // 175
     unbuilt<ACT_RECALL_IF_TAGGED>,               // 176
@@ -308,7 +417,7 @@ const action_routine kv5102_action_table[] = {
     no_effect,                                   // 200
     dispparam_display_draw,                      // 201
     dispparam_bargraph_draw,                     // 202
-    unbuilt<ACT_SOFTKEY_BAR_OFF>,                // 203
+    action_softkey_bar_off,                      // 203
     dispparam_softkeys,                          // 204
     post<kv5102::UI_CMD_RANGE_CLOSED>,           // 205
     unbuilt<ACT_RANGE_LEFT>,                     // 206
@@ -317,24 +426,24 @@ const action_routine kv5102_action_table[] = {
     unbuilt<ACT_SETUP_SAVE_ON_START>,            // 209
     after_start_warning,                         // 210
     after_reset_warning,                         // 211
-    unbuilt<ACT_AFTER_UNSAVED_WARNING>,          // 212
-    unbuilt<ACT_DELETE_000>,                     // 213
+    after_unsaved_warning,                       // 212
+    delete_000,                                  // 213
     post<kv5102::UI_CMD_OPEN_SETUP_MENU>,        // 214
     post<kv5102::UI_CMD_OPEN_CAL_MENU>,          // 215
     post<kv5102::UI_CMD_SHOW_RANGE>,             // 216
     post<kv5102::UI_CMD_HIDE_DISPLAY>,           // 217
     post<kv5102::UI_CMD_OPEN_DATA_MENU>,         // 218
     post<kv5102::UI_CMD_OPEN_SYSTEM_MENU>,       // 219
-    unbuilt<ACT_MARKER_1>,                       // 220
-    unbuilt<ACT_MARKER_2>,                       // 221
-    unbuilt<ACT_MARKER_3>,                       // 222
-    unbuilt<ACT_MARKER_4>,                       // 223
+    marker<1>,                                   // 220
+    marker<2>,                                   // 221
+    marker<3>,                                   // 222
+    marker<4>,                                   // 223
     action_start,                                // 224
     action_stop,                                 // 225
     action_shutdown,                             // 226
     unbuilt<ACT_AUTOSTART_CHECK>,                // 227
-    unbuilt<ACT_SAVE_SETUP_FILE>,                // 228
-    unbuilt<ACT_SAVE_MEASPAR>,                   // 229
+    save_setup_file,                             // 228
+    measpar_save,                                // 229
     action_screen_dump,                          // 230
     show_overload_box,                           // 231
     power_key,                                   // 232
@@ -342,8 +451,8 @@ const action_routine kv5102_action_table[] = {
     pause_key,                                   // 234
     action_powerdown_screen,                     // 235
     post<kv5102::UI_CMD_STARTUP_DONE>,           // 236
-    unbuilt<ACT_SHOW_UNSAVED_WARNING>,           // 237
-    unbuilt<ACT_SHUTDOWN_DELAYED>,               // 238
+    show_unsaved_warning,                        // 237
+    action_shutdown_delayed,                     // 238
     [] { appl_cursor_step(0); },                 // 239
     [] { appl_cursor_step(1); },                 // 240
     [] { appl_cursor_step(-1); },                // 241
@@ -364,7 +473,7 @@ const action_routine kv5102_action_table[] = {
     post<kv5102::UI_CMD_SHOW_PRINTER>,           // 256
     post<kv5102::UI_CMD_SHOW_SERIAL>,            // 257
     standards_box,                               // 258
-    unbuilt<ACT_OPEN_SYSTEM_MENU>,               // 259
+    open_system_menu,                            // 259
     [] { language_step(-1); },                   // 260
     [] { language_step(1); },                    // 261
     [] { contrast_left_right(-1); },             // 262
@@ -387,3 +496,18 @@ const action_routine kv5102_action_table[] = {
     syssettings_accept,                          // 279
 };
 static_assert(sizeof kv5102_action_table / sizeof kv5102_action_table[0] == ACTION_COUNT);
+
+const char* kv5102_waiting_screen(int number)
+{
+    for (const waiting_action& a : waiting_for_screens)
+        if (a.number == number) return a.screen;
+    return nullptr;
+}
+
+bool kv5102_action_unbuilt(int number)
+{
+    static const auto stand_ins = []<size_t... N>(std::index_sequence<N...>) {
+        return std::array<action_routine, sizeof...(N)>{&unbuilt<static_cast<int>(N)>...};
+    }(std::make_index_sequence<ACTION_COUNT>());
+    return number >= 0 && number < ACTION_COUNT && kv5102_action_table[number] == stand_ins[static_cast<size_t>(number)];
+}

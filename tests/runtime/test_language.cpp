@@ -87,6 +87,41 @@ TEST_F(Language, OverrideCases)
     }
 }
 
+TEST_F(Language, AFormatOverrideIsUsedOnlyWithTheBuiltInTextsConversions)
+{
+    // Text 154 "-Save in File %03d", 391 "LOGGED RESULTS (%i of %i):", 67 "Display" (no conversion).
+    const struct {
+        const char* name;
+        int number;
+        const char* group;
+        const char* override_text;
+        bool used;
+    } cases[] = {
+        {"same conversion, other width and words", 154, "DataHandlingGroup", "-Sichern %3d", true},
+        {"%i for %d reads the same argument", 154, "DataHandlingGroup", "-Save %i", true},
+        {"a literal %% is no conversion", 154, "DataHandlingGroup", "-100%% %03d", true},
+        {"an extra %s", 154, "DataHandlingGroup", "-Save in File %03d %s", false},
+        {"a %n", 154, "DataHandlingGroup", "-Save %n%03d", false},
+        {"a string for the number", 154, "DataHandlingGroup", "-Save in File %s", false},
+        {"a long for the number", 154, "DataHandlingGroup", "-Save in File %ld", false},
+        {"a * width reads an argument of its own", 154, "DataHandlingGroup", "-Save in File %*d", false},
+        {"the conversion left out", 154, "DataHandlingGroup", "-Save in File", false},
+        {"a lone % at the end", 154, "DataHandlingGroup", "-Save %03d %", false},
+        {"both numbers of two", 391, "PrintLogResultsGroup", "LOG (%d/%d):", true},
+        {"one number of two", 391, "PrintLogResultsGroup", "LOG (%d):", false},
+        {"a plain text stays plain", 67, "DisplayGroup", "Screen", true},
+        {"a plain text that became a format", 67, "DisplayGroup", "Screen %s", false},
+    };
+    for (const auto& c : cases) {
+        const int base = find_text_group(c.group);
+        ASSERT_GE(base, 0) << c.group;
+        std::string file = std::string("[") + c.group + "]\n";
+        for (int i = base; i < c.number; ++i) file += "{" + std::string(text_builtin[i][0]) + "}\n";
+        load(file + "{" + c.override_text + "}\n");
+        EXPECT_EQ(text(c.number), c.used ? c.override_text : text_builtin[c.number][0]) << c.name;
+    }
+}
+
 TEST_F(Language, AnOverrideReplacesEveryLanguage)
 {
     load("[DisplayGroup]\n{Scr\xE9" "en}\n");

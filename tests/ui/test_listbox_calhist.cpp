@@ -1,11 +1,13 @@
 // Lines of the calibration-history box from the initial calibration and the history entries.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "measure/cal.h"
 #include "runtime/apptable.h"
 #include "runtime/build.h"
+#include "runtime/language.h"
 #include "runtime/texts.h"
 #include "ui/listbox_calhist.h"
 
@@ -42,6 +44,23 @@ TEST_F(Calhist, HeaderInitialAndHistoryLines)
     EXPECT_STREQ(calhist_line(4), "26Dec22 -25.1 Unspec");
     EXPECT_STREQ(calhist_line(5), "25Jan01   0.5 4294967295");
     EXPECT_EQ(calhist_count(), 2);
+}
+
+TEST_F(Calhist, LongOverridesAreCutToTheLine)
+{
+    std::FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    std::fputs(("[PrintCalHistGroup]\n{" + std::string(39, 'H') + "}\n[Cal2Group]\n{-}\n{" + std::string(30, 'M') +
+                "}\n").c_str(), f);
+    std::rewind(f);
+    language_read(f);
+    std::fclose(f);
+    cal_history_live.date[0] = {22, 12, 2026, 9, 30, 0};
+    cal_history_live.sensitivity[0] = -251;
+    cal_history_live.microphone[0] = 1;
+    EXPECT_EQ(std::string(calhist_line(0)), std::string(CALHIST_LINE_BYTES - 1, 'H'));
+    EXPECT_EQ(std::string(calhist_line(4)), "26Dec22 -25.1 " + std::string(CALHIST_LINE_BYTES - 15, 'M'));
+    language_reset();
 }
 
 TEST_F(Calhist, CountStopsAtTheFirstUndatedEntry)

@@ -10,6 +10,7 @@
 #include "runtime/build.h"
 #include "runtime/texts.h"
 #include "apps/logging/menus.h"
+#include "measure/datafile.h"
 
 namespace {
 
@@ -52,6 +53,43 @@ TEST(MenuLogging, ItemsTextsAndCommands)
         EXPECT_EQ(menu->items_per_page, 5);
         EXPECT_EQ(menu->type, MENU_TYPE_TEXTS);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MenuLogging, DataFilesMenuNamesTheNextFreeNumber)
+{
+    program_build_set(&kv5102_build);
+    app_table_init();
+    for (app_slot& s : app_table) s.language = LANG_ENGLISH;
+    const menu_record& m = kv5102_data_menu;
+    EXPECT_EQ(m.wrap, 1);
+    EXPECT_EQ(m.items_per_page, 5);
+    ASSERT_EQ(m.items[0].group, -1);
+    EXPECT_EQ(m.items[0].command, UI_CMD_MENU_SAVE_IN_FILE);
+    EXPECT_EQ(items_of(m).size(), 3u);
+    EXPECT_EQ(std::string(get_text(m.items[1].group, m.items[1].index)), "-Print");
+    EXPECT_EQ(m.items[1].command, UI_CMD_MENU_PRINT_MEASUREMENT);
+    EXPECT_EQ(std::string(get_text(m.items[2].group, m.items[2].index)), "-File Manager");
+    EXPECT_EQ(m.items[2].command, UI_CMD_MENU_FILE_MANAGER);
+
+    const struct {
+        std::vector<int> existing;
+        bool all;
+        const char* line;
+    } cases[] = {
+        {{}, false, "-Save in File 001"},
+        {{0, 1, 2, 5}, false, "-Save in File 006"},   // after the highest existing number
+        {{}, true, "-Save in File "},   // no number free: the text ends before its number
+    };
+    for (const auto& c : cases) {
+        datafile_map.fill(c.all ? DATAFILE_EXISTS : 0);
+        for (int n : c.existing) datafile_map[static_cast<size_t>(n)] = DATAFILE_EXISTS;
+        EXPECT_EQ(std::string(m.text(0)), c.line);
+    }
+    datafile_map.fill(0);
 }
 
 }  // namespace
