@@ -115,9 +115,10 @@ uint8_t measfile_save_as(int16_t number)
     data_file_name(from, sizeof from, 0);
     data_file_name(to, sizeof to, number);
     fs_lock_take();
-    const int8_t r = fs_rename(from, to);
+    if (fs_rename(from, to) != 0) return 0;
+    // Only a kept measurement stops guarding 000: a failed rename leaves the warnings in force.
     meas_unsaved = 0;
-    return r == 0 ? 1 : 0;
+    return 1;
 }
 
 void datafile_delete(int16_t number)
@@ -133,6 +134,30 @@ void datafile_delete_tagged()
 {
     for (int16_t n = 0; n < DATAFILE_NUMBERS; ++n)
         if (datafile_map[static_cast<size_t>(n)] == (DATAFILE_EXISTS | DATAFILE_SELECTED)) datafile_delete(n);
+}
+
+void datafile_delete_all()
+{
+    for (int16_t n = 0; n < DATAFILE_NUMBERS; ++n)
+        if (datafile_map[static_cast<size_t>(n)] & DATAFILE_EXISTS) datafile_delete(n);
+    for (auto& f : datafile_map) f &= static_cast<uint8_t>(~DATAFILE_SELECTED);
+}
+
+bool datafile_any_tagged()
+{
+    for (const auto f : datafile_map)
+        if ((f & DATAFILE_EXISTS) && (f & DATAFILE_SELECTED)) return true;
+    return false;
+}
+
+int16_t datafile_number_at(uint16_t position)
+{
+    uint16_t k = 0;
+    for (int16_t n = 0; n < DATAFILE_NUMBERS; ++n) {
+        if (!(datafile_map[static_cast<size_t>(n)] & DATAFILE_EXISTS)) continue;
+        if (k++ == position) return n;
+    }
+    return -1;
 }
 
 void datafile_tags_load(const uint8_t bitmap[64])

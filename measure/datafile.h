@@ -20,9 +20,17 @@ void datafile_scan();
 void datafile_on_fs_event(uint16_t events, const void* arg);
 int16_t datafile_next_number();
 int16_t datafile_free_count();
+// 000 renamed to the number once the log file is closed: 1 done; 0 for a negative number or a failed
+// rename, which leaves the unsaved flag set.
 uint8_t measfile_save_as(int16_t number);
 void datafile_delete(int16_t number);
 void datafile_delete_tagged();
+// Every existing data file removed in ascending order, yielding after each; no file stays selected.
+void datafile_delete_all();
+// True when an existing data file is selected.
+bool datafile_any_tagged();
+// The number of the k-th existing data file (number order, from 0), or -1.
+int16_t datafile_number_at(uint16_t position);
 // The file manager's 512-bit tag bitmap, bit k for the k-th existing file in number order.
 void datafile_tags_load(const uint8_t bitmap[64]);
 void datafile_tags_store(uint8_t bitmap[64]);

@@ -421,11 +421,8 @@ uint8_t setup_set_det2_combination(uint8_t row)
     return 1;
 }
 
-void setup_save_numbered(int16_t n)
+void setup_save_commit(uint8_t slot)
 {
-    if (n < 1 || n > 4) return;
-    // As the Save Setup screen does: the active setup, stamped, into the stored slot and its file.
-    const auto slot = static_cast<uint8_t>(n + 2);
     date_time now{};
     dt_now(&now);
     dt_encode(now, &setup_slots[SETUP_SLOT_ACTIVE].bytes[SETUP_SAVED_AT]);
@@ -433,16 +430,27 @@ void setup_save_numbered(int16_t n)
     setup_save_file(static_cast<int8_t>(slot));
 }
 
-void setup_recall_numbered(int16_t n)
+void setup_recall_commit(uint8_t slot)
 {
-    if (n < 0 || n > 4) return;
-    // As the Recall Setup screen does, then the commit of the remote setters.
-    const auto slot = static_cast<uint8_t>(n == 0 ? SETUP_SLOT_DEFAULT : n + 2);
     setup_copy(SETUP_SLOT_ACTIVE, slot);
     setup_apply(SETUP_SLOT_ACTIVE);
     measure_reset_detectors(SETUP_SLOT_ACTIVE);
     measure_build_current().request(MEAS_REQUEST_RESET);
     setup_save_file(-1);
+}
+
+void setup_save_numbered(int16_t n)
+{
+    if (n < 1 || n > 4) return;
+    // As the Save Setup screen does.
+    setup_save_commit(static_cast<uint8_t>(n + 2));
+}
+
+void setup_recall_numbered(int16_t n)
+{
+    if (n < 0 || n > 4) return;
+    // As the Recall Setup screen does, then the commit of the remote setters.
+    setup_recall_commit(static_cast<uint8_t>(n == 0 ? SETUP_SLOT_DEFAULT : n + 2));
     setup_copy(SETUP_SLOT_EDIT, SETUP_SLOT_ACTIVE);
     setup_commit();
 }

@@ -123,6 +123,11 @@ uint8_t setup_set_det2_combination(uint8_t row);
 // Remote SAVE n (1..4): the active setup stored as setup n; RECALL n (0 default, 1..4) made active and
 // committed. Other numbers do nothing.
 void setup_save_numbered(int16_t n);
+// The Save Setup screen's store: the active setup stamped with now, copied into the stored slot (3..6)
+// and written to its file. The Recall Setup screen's: the slot (2..6) made active and applied, the
+// measurement reset, SETUP_0 written; no setup-changed event.
+void setup_save_commit(uint8_t slot);
+void setup_recall_commit(uint8_t slot);
 void setup_recall_numbered(int16_t n);
 
 // ---- Stepping (slot: the slot being edited; step -1, 0 or +1) ----------------------------------------

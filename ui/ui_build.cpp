@@ -4,7 +4,7 @@
 
 namespace {
 // A build that brings nothing of its own: no box commands, no switches.
-constexpr ui_build neutral = {-1, -1, 0, 0, 0, nullptr};
+constexpr ui_build neutral = {-1, -1, 0, 0, 0, nullptr, 0, -1};
 }  // namespace
 
 const ui_build& ui_build_current()

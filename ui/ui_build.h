@@ -12,6 +12,7 @@ struct ui_build {
     // The serial port opened again with new settings (the remote interface's); null: none.
     void (*port_reopen)(uint8_t baud_index, uint8_t handshake);
     uint8_t cal_normal_logging;      // 1: the calibration setup also sets Normal logging
+    int16_t autostart_shown_value;   // the rule base's value "Auto Start screen shown"; -1: none
 };
 
 // The running program's.

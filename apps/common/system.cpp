@@ -8,6 +8,7 @@
 #include "measure/setup.h"
 #include "remote/remote_pool.h"
 #include "ui/bargraph.h"
+#include "ui/datafile_screens.h"
 #include "ui/display.h"
 #include "ui/dispparam.h"
 #include "ui/gfx.h"

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "apps/common/not_built_yet.h"
+#include "measure/autostart.h"
 #include "measure/sample.h"
 #include "remote/print.h"
 #include "remote/remote_tasks.h"
@@ -15,6 +16,7 @@
 #include "ui/dispatch.h"
 #include "ui/message_pump.h"
 #include "ui/sysscreens.h"
+#include "ui/powerdown.h"
 
 struct task_row {
     uint8_t priority;

@@ -23,6 +23,7 @@ constexpr ui_build kv5103_ui = {
     0,   // large digits on the first line of the first page only
     serial_reopen,
     1,   // the calibration setup logs Normally
+    kv5103::SV_AUTO_START_SHOWN,
 };
 }  // namespace
 

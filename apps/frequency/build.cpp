@@ -23,6 +23,7 @@ constexpr ui_build kv5101_ui = {
     0,   // large digits on the first line of the first page only
     serial_reopen,
     0,   // no Short logging to leave for the calibration
+    kv5101::SV_AUTO_START_SHOWN,
 };
 }  // namespace
 

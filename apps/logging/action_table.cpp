@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "apps/logging/action_names.h"
+#include "apps/logging/actions_datafiles.h"
 #include "apps/logging/keypad.h"
 #include "apps/logging/rule_names.h"
 #include "runtime/build.h"
@@ -15,6 +16,9 @@
 #include "measure/setup.h"
 #include "remote/print.h"
 #include "ui/actions.h"
+#include "ui/autostart_screen.h"
+#include "ui/datafile_screens.h"
+#include "ui/setup_store_screens.h"
 #include "ui/calscreen.h"
 #include "ui/syssettings.h"
 #include "ui/sysscreens.h"
@@ -166,61 +170,19 @@ constexpr waiting_action waiting_for_screens[] = {
     {ACT_RANGE_RIGHT, "Range"},
     {ACT_RANGE_DRAW, "Range"},
     // The data files, Save and Recall Setup and Auto Start.
-    {ACT_AUTOSTART_LEFT, "Auto Start"},
-    {ACT_AUTOSTART_DOWN, "Auto Start"},
-    {ACT_AUTOSTART_UP, "Auto Start"},
-    {ACT_AUTOSTART_RIGHT, "Auto Start"},
-    {ACT_AUTOSTART_SPACE_NEEDED, "Auto Start"},
-    {ACT_AUTOSTART_LOAD, "Auto Start"},
-    {ACT_RECALLSETUP_LEFT, "Recall Setup"},
-    {ACT_RECALLSETUP_ACCEPT, "Recall Setup"},
-    {ACT_RECALLSETUP_RIGHT, "Recall Setup"},
-    {ACT_AUTOSTART_DRAW, "Auto Start"},
-    {ACT_RECALLSETUP_DRAW, "Recall Setup"},
-    {ACT_SAVESETUP_DRAW, "Save Setup"},
-    {ACT_SAVESETUP_LEFT, "Save Setup"},
-    {ACT_SAVESETUP_ACCEPT, "Save Setup"},
-    {ACT_SAVESETUP_RIGHT, "Save Setup"},
-    {ACT_AUTOSTART_SAVE, "Auto Start"},
-    {ACT_DELETE_ALL_CONFIRMED, "File Manager"},
-    {ACT_DELETE_TAGGED_CONFIRMED, "File Manager"},
-    {ACT_RECALL_STEP_NEXT, "Recall"},
-    {ACT_RECALL_STEP_PREV, "Recall"},
-    {ACT_TAGS_LOAD, "File Manager"},
-    {ACT_TAGS_STORE, "File Manager"},
-    {ACT_REOPEN_DATA_MENU, "Data Files menu"},
-    {ACT_REMEMBER_DATA_ITEM, "Data Files menu"},
-    {ACT_ASK_DELETE_ALL, "File Manager"},
-    {ACT_ASK_DELETE_TAGGED, "File Manager"},
-    {ACT_SHOW_DISK_SUMMARY, "Disk Summary"},
-    {ACT_FILELIST_COUNT, "File Manager"},
-    {ACT_FILELIST_DOWN, "File Manager"},
-    {ACT_FILELIST_UP, "File Manager"},
-    {ACT_RECALL_LOAD, "Recall"},
-    {ACT_RECALL_LOAD_FIRST, "Recall"},
-    {ACT_FILELIST_DRAW, "File Manager"},
-    {ACT_RECALL_ERROR_DRAW, "Recall"},
-    {ACT_SAVE_IN_FILE, "Save in File"},
-    {ACT_DELETE_IF_TAGGED, "File Manager"},
-    {ACT_PRINT_IF_TAGGED, "File Manager"},
-    {ACT_RECALL_IF_TAGGED, "File Manager"},
-    {ACT_AFTER_RECALL_LOAD, "Recall"},
-    {ACT_FILELIST_INFO_TOGGLE, "File Manager"},
-    {ACT_SETUP_SAVE_ON_START, "Auto Start"},
-    {ACT_AUTOSTART_CHECK, "Auto Start"},
     // The calibration and system screens.
 };
 
 }  // namespace
 
 const action_routine kv5102_action_table[] = {
-    unbuilt<ACT_AUTOSTART_LEFT>,                 // 0
-    unbuilt<ACT_AUTOSTART_DOWN>,                 // 1
-    unbuilt<ACT_AUTOSTART_UP>,                   // 2
-    unbuilt<ACT_AUTOSTART_RIGHT>,                // 3
-    unbuilt<ACT_AUTOSTART_SPACE_NEEDED>,         // 4
+    act_autostart_left,                          // 0
+    act_autostart_down,                          // 1
+    act_autostart_up,                            // 2
+    act_autostart_right,                         // 3
+    act_autostart_space_needed,                  // 4
     unbuilt<ACT_MEASCTRL_SPACE_NEEDED>,          // 5
-    unbuilt<ACT_AUTOSTART_LOAD>,                 // 6
+    autostart_screen_load,                       // 6
     unbuilt<ACT_EDIT_COPY>,                      // 7
     unbuilt<ACT_CORRFILTERS_LEFT>,               // 8
     unbuilt<ACT_CORRFILTERS_RIGHT>,              // 9
@@ -269,13 +231,13 @@ const action_routine kv5102_action_table[] = {
     menu_up,                                     // 52
     unbuilt<ACT_OCCHEALTH_LEFT>,                 // 53
     unbuilt<ACT_OCCHEALTH_RIGHT>,                // 54
-    unbuilt<ACT_RECALLSETUP_LEFT>,               // 55
-    unbuilt<ACT_RECALLSETUP_ACCEPT>,             // 56
-    unbuilt<ACT_RECALLSETUP_RIGHT>,              // 57
+    act_recallsetup_left,                        // 55
+    recallsetup_accept,                          // 56
+    act_recallsetup_right,                       // 57
     unbuilt<ACT_REOPEN_SETUP_MENU>,              // 58
     unbuilt<ACT_REMEMBER_SETUP_ITEM>,            // 59
     unbuilt<ACT_LOGPARAM_EDIT_ACCEPT>,           // 60
-    unbuilt<ACT_AUTOSTART_DRAW>,                 // 61
+    autostart_screen_draw,                       // 61
     unbuilt<ACT_CORRFILTERS_DRAW>,               // 62
     unbuilt<ACT_LOGPARAM_EDIT_DRAW>,             // 63
     unbuilt<ACT_GENERAL_DRAW>,                   // 64
@@ -284,21 +246,21 @@ const action_routine kv5102_action_table[] = {
     unbuilt<ACT_LOGPERIODS_DRAW>,                // 67
     unbuilt<ACT_MEASCTRL_DRAW>,                  // 68
     unbuilt<ACT_OCCHEALTH_DRAW>,                 // 69
-    unbuilt<ACT_RECALLSETUP_DRAW>,               // 70
+    recallsetup_draw,                            // 70
     unbuilt<ACT_STATISTICS_DRAW>,                // 71
-    unbuilt<ACT_SAVESETUP_DRAW>,                 // 72
+    savesetup_draw,                              // 72
     unbuilt<ACT_WEIGHTINGS_DRAW>,                // 73
     action_softkeys<3, 4>,                       // 74
     unbuilt<ACT_STATISTICS_LEFT>,                // 75
     unbuilt<ACT_STATISTICS_RIGHT>,               // 76
-    unbuilt<ACT_SAVESETUP_LEFT>,                 // 77
-    unbuilt<ACT_SAVESETUP_ACCEPT>,               // 78
-    unbuilt<ACT_SAVESETUP_RIGHT>,                // 79
+    act_savesetup_left,                          // 77
+    savesetup_accept,                            // 78
+    act_savesetup_right,                         // 79
     after_warning,                               // 80
     unbuilt<ACT_AFTER_SPACE_WARNING>,            // 81
     unbuilt<ACT_ACCEPT_SETUP_SCREEN>,            // 82
     unbuilt<ACT_CHECK_SPACE>,                    // 83
-    unbuilt<ACT_AUTOSTART_SAVE>,                 // 84
+    autostart_screen_save,                       // 84
     unbuilt<ACT_APPLY_EDIT_COPY>,                // 85
     unbuilt<ACT_WEIGHTINGS_LEFT>,                // 86
     unbuilt<ACT_WEIGHTINGS_RIGHT>,               // 87
@@ -341,15 +303,15 @@ const action_routine kv5102_action_table[] = {
     [] { cal_action_history_choice(UI_CMD_PRINT_CAL_HISTORY, UI_CMD_CLOSE_CAL_HISTORY); },  // 124
     taglist_arrows,                              // 125
     taglist_toggle_tag,                          // 126
-    unbuilt<ACT_DELETE_ALL_CONFIRMED>,           // 127
-    unbuilt<ACT_DELETE_TAGGED_CONFIRMED>,        // 128
-    unbuilt<ACT_RECALL_STEP_NEXT>,               // 129
-    unbuilt<ACT_RECALL_STEP_PREV>,               // 130
+    act_delete_all_confirmed,                    // 127
+    act_delete_tagged_confirmed,                 // 128
+    act_recall_step_next,                        // 129
+    act_recall_step_prev,                        // 130
     no_effect,                                   // 131
-    unbuilt<ACT_TAGS_LOAD>,                      // 132
-    unbuilt<ACT_TAGS_STORE>,                     // 133
-    unbuilt<ACT_REOPEN_DATA_MENU>,               // 134
-    unbuilt<ACT_REMEMBER_DATA_ITEM>,             // 135
+    act_tags_load,                               // 132
+    act_tags_store,                              // 133
+    act_reopen_data_menu,                        // 134
+    act_remember_data_item,                      // 135
     post<UI_CMD_HOME>,                           // 136
     post<kv5102::UI_CMD_DATA_MENU_CLOSED>,       // 137
     post<kv5102::UI_CMD_BACK_TO_DATA_MENU>,      // 138
@@ -365,34 +327,34 @@ const action_routine kv5102_action_table[] = {
     post<kv5102::UI_CMD_RECALL_START>,           // 148
     taglist_invert_cursor,                       // 149
     print_files_box,                             // 150
-    unbuilt<ACT_ASK_DELETE_ALL>,                 // 151
-    unbuilt<ACT_ASK_DELETE_TAGGED>,              // 152
-    unbuilt<ACT_SHOW_DISK_SUMMARY>,              // 153
-    unbuilt<ACT_FILELIST_COUNT>,                 // 154
-    unbuilt<ACT_FILELIST_DOWN>,                  // 155
-    unbuilt<ACT_FILELIST_UP>,                    // 156
-    unbuilt<ACT_RECALL_LOAD>,                    // 157
-    unbuilt<ACT_RECALL_LOAD_FIRST>,              // 158
+    act_ask_delete_all,                          // 151
+    act_ask_delete_tagged,                       // 152
+    act_show_disk_summary,                       // 153
+    filelist_count,                              // 154
+    act_filelist_down,                           // 155
+    act_filelist_up,                             // 156
+    act_recall_load,                             // 157
+    act_recall_load_first,                       // 158
     dispparam_values_off,                        // 159
     taglist_invert_cursor,                       // 160
     recall_display_params_restore,               // 161
     recall_display_params_save,                  // 162
     open_data_menu,                              // 163
     dispparam_values_on,                         // 164
-    unbuilt<ACT_FILELIST_DRAW>,                  // 165
+    act_filelist_draw,                           // 165
     open_file_menu,                              // 166
-    unbuilt<ACT_RECALL_ERROR_DRAW>,              // 167
+    act_recall_error_draw,                       // 167
     recalled_display_draw,                       // 168
-    unbuilt<ACT_SAVE_IN_FILE>,                   // 169
+    act_save_in_file,                            // 169
     taglist_draw_page,                           // 170
     action_softkeys<0, 5>,                       // 171
     action_softkeys<18, 4>,                      // 172
     action_softkeys<14, 4>,                      // 173
-    unbuilt<ACT_DELETE_IF_TAGGED>,               // 174
-    unbuilt<ACT_PRINT_IF_TAGGED>,                // 175
-    unbuilt<ACT_RECALL_IF_TAGGED>,               // 176
-    unbuilt<ACT_AFTER_RECALL_LOAD>,              // 177
-    unbuilt<ACT_FILELIST_INFO_TOGGLE>,           // 178
+    act_delete_if_tagged,                        // 174
+    act_print_if_tagged,                         // 175
+    act_recall_if_tagged,                        // 176
+    act_after_recall_load,                       // 177
+    filelist_info_toggle,                        // 178
     action_backlight_off,                        // 179
     action_backlight_on,                         // 180
     no_effect,                                   // 181
@@ -423,7 +385,7 @@ const action_routine kv5102_action_table[] = {
     unbuilt<ACT_RANGE_LEFT>,                     // 206
     unbuilt<ACT_RANGE_RIGHT>,                    // 207
     unbuilt<ACT_RANGE_DRAW>,                     // 208
-    unbuilt<ACT_SETUP_SAVE_ON_START>,            // 209
+    setup_save_on_start,                         // 209
     after_start_warning,                         // 210
     after_reset_warning,                         // 211
     after_unsaved_warning,                       // 212
@@ -441,7 +403,7 @@ const action_routine kv5102_action_table[] = {
     action_start,                                // 224
     action_stop,                                 // 225
     action_shutdown,                             // 226
-    unbuilt<ACT_AUTOSTART_CHECK>,                // 227
+    act_autostart_check,                         // 227
     save_setup_file,                             // 228
     measpar_save,                                // 229
     action_screen_dump,                          // 230

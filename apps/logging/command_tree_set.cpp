@@ -1,5 +1,6 @@
 // The Logging program's remote command set: the command table by code, the refusal lists and the
 // build's constants of the remote interface.
+#include "remote/remote_autostart.h"
 #include "remote/remote_files.h"
 #include "remote/remote_logging.h"
 #include "remote/remote_tree.h"
@@ -48,10 +49,10 @@ constexpr remote_command_fn commands[COMMAND_COUNT] = {
     rlog_range,                   // 38 RANGE
     rlog_range_query,             // 39
     rlog_reset,                   // 40 RESET
-    nullptr, nullptr, nullptr, nullptr,   // 41..44 SETUP:AUTO_START_1
-    nullptr, nullptr, nullptr, nullptr,   // 45..48
-    nullptr, nullptr, nullptr, nullptr,   // 49..52
-    nullptr, nullptr, nullptr, nullptr,   // 53..56
+    rlog_autostart_application, rlog_autostart_setup_no, rlog_autostart_time, rlog_autostart_query,   // 41..44 SETUP:AUTO_START_1
+    rlog_autostart_application, rlog_autostart_setup_no, rlog_autostart_time, rlog_autostart_query,   // 45..48
+    rlog_autostart_application, rlog_autostart_setup_no, rlog_autostart_time, rlog_autostart_query,   // 49..52
+    rlog_autostart_application, rlog_autostart_setup_no, rlog_autostart_time, rlog_autostart_query,   // 53..56
     rlog_setup_keyword, rlog_setup_keyword_query,   // 57, 58 AUX_1
     rlog_setup_keyword, rlog_setup_keyword_query,   // 59, 60 AUX_1_FW
     rlog_setup_keyword, rlog_setup_keyword_query,   // 61, 62 AUX_2
@@ -74,8 +75,8 @@ constexpr remote_command_fn commands[COMMAND_COUNT] = {
     rlog_preset_time, rlog_preset_time_query, // 95, 96
     nullptr, nullptr,             // 97, 98 PERIOD_TIME
     rlog_setup_keyword, rlog_setup_keyword_query,   // 99, 100 RANDOM_FRONTAL
-    nullptr,                      // 101 RECALL
-    nullptr,                      // 102 SAVE
+    rlog_recall,                  // 101 RECALL
+    rlog_save,                    // 102 SAVE
     rlog_setup_keyword, rlog_setup_keyword_query,   // 103, 104 SEQUENCE
     rlog_setup_keyword, rlog_setup_keyword_query,   // 105, 106 STATISTICS_TIMEWEIGHTING
     rlog_setup_keyword, rlog_setup_keyword_query,   // 107, 108 WIND_SCREEN

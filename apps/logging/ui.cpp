@@ -12,4 +12,5 @@ const ui_build logging_ui = {
     1,   // the totals page shows its second line in large digits
     serial_reopen,
     1,   // the calibration setup logs Normally
+    kv5102::SV_AUTO_START_SHOWN,
 };

@@ -33,39 +33,7 @@ void driver()
 }
 }  // namespace
 
-msr_disk::msr_disk()
-{
-    char templ[] = "/tmp/t4471_measure_XXXXXX";
-    const char* d = mkdtemp(templ);
-    if (d == nullptr) std::abort();
-    dir = d;
-    host_options opt = host_get_options();
-    opt.windir = dir;
-    opt.headless = true;
-    opt.testdata = std::string(T4471_SOURCE_DIR) + "/source/testdata/fixtures/constant";
-    host_set_options(opt);
-    host_disk_set_ops(nullptr);
-    ramdisk_close();
-    kernel_reset();
-    fs_lock = {};
-    sem_signal(&fs_lock);
-    fs_mount(nullptr, false);
-}
-
-msr_disk::~msr_disk()
-{
-    ramdisk_close();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-}
-
-void msr_disk::remount()
-{
-    ramdisk_close();
-    fs_lock = {};
-    sem_signal(&fs_lock);
-    fs_mount(nullptr, false);
-}
+msr_disk::msr_disk() : fresh_disk((std::string(T4471_SOURCE_DIR) + "/source/testdata/fixtures/constant").c_str()) {}
 
 std::string msr_slurp(const char* name)
 {

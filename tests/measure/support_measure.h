@@ -5,11 +5,11 @@
 
 #include <string>
 
-struct msr_disk {
-    std::string dir;
-    msr_disk();    // a new Windows directory, mounted (formatted)
-    ~msr_disk();
-    void remount();   // a program restart on the same image
+#include "support/fresh_disk.h"
+
+// A fresh disk with the constant test data.
+struct msr_disk : fresh_disk {
+    msr_disk();
 };
 
 // The whole content of a file on the RAM disk; "<missing>" when it does not open.

@@ -14,6 +14,7 @@
 #include "runtime/kernel.h"
 #include "runtime/mailbox.h"
 #include "runtime/startup.h"
+#include "support/fresh_disk.h"
 #include "ui/actions.h"
 #include "ui/dispatch.h"
 #include "ui/display.h"
@@ -546,6 +547,8 @@ TEST_F(Dispatch, BoxesOverTheDisplayCloseByTheSoftKeysTheyOffer)
 
 TEST(LoggingActions, PowerDownWithNoAutoStartDueBlanksTheDisplayAndSignalsTheShutdown)
 {
+    fresh_disk disk;   // no AUTOSTRT.SYS: nothing is due
+    program_build_set(&kv5102_build);
     shutdown_sem = {};
     gfx_open_viewport(0, 0, 127, 63);
     frame_buffer[0] = 0xFF;

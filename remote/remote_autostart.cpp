@@ -1,0 +1,74 @@
+#include "remote/remote_autostart.h"
+
+#include "measure/setup.h"
+#include "remote/remote_exec.h"
+#include "remote/remote_reply.h"
+#include "ui/autostart_screen.h"
+
+namespace {
+
+constexpr uint8_t FIRST_CODE = 41;         // AUTO_START_1:APPLICATION; four codes an entry
+constexpr uint8_t KW_CURRENT_KV = 92;      // the entry becomes this application's
+
+int16_t entry_of(uint8_t code) { return static_cast<int16_t>((code - FIRST_CODE) / 4 + 1); }
+
+// A result of the auto-start functions other than 0 is device error 104 + result.
+void report(uint8_t result)
+{
+    if (result != 0) remote_device_error(static_cast<uint8_t>(DEVICE_ERR_WEIGHTING_CONFLICT + result));
+}
+
+}  // namespace
+
+void rlog_autostart_application(uint8_t code, remote_token_list* cmd)
+{
+    const int16_t on = remote_param_keyword(cmd) == KW_CURRENT_KV ? 1 : 0;
+    report(autostart_set_application(entry_of(code), on));
+}
+
+void rlog_autostart_setup_no(uint8_t code, remote_token_list* cmd)
+{
+    report(autostart_set_setup_no(entry_of(code), remote_param_int(cmd)));
+}
+
+void rlog_autostart_time(uint8_t code, remote_token_list* cmd)
+{
+    date_time t{};
+    t.year = remote_param_int(cmd);
+    t.month = static_cast<int8_t>(remote_param_int(cmd));
+    t.day = static_cast<int8_t>(remote_param_int(cmd));
+    t.hour = static_cast<int8_t>(remote_param_int(cmd));
+    t.minute = static_cast<int8_t>(remote_param_int(cmd));
+    t.second = static_cast<int8_t>(remote_param_int(cmd));
+    // A day beyond its month is no date of the calendar: out of range like any other.
+    if (t.year < 1 || t.day > dt_days_in_month(t)) {
+        report(1);
+        return;
+    }
+    report(autostart_set_datetime(entry_of(code), t));
+}
+
+void rlog_autostart_query(uint8_t code, remote_token_list*)
+{
+    uint8_t record[AUTOSTART_ENTRY_SIZE];
+    autostart_get_entry(entry_of(code), record);
+    const date_time t = dt_decode(record + AUTOSTART_ID_SIZE);
+    char id[AUTOSTART_ID_SIZE + 1] = {};
+    for (int i = 0; i < AUTOSTART_ID_SIZE; ++i) id[i] = static_cast<char>(record[i]);
+    reply_begin(code);
+    reply_set_ints(t.year, t.month, t.day);
+    reply_send();
+    reply_begin(code);
+    reply_set_part(REPLY_CONTINUED);
+    reply_set_ints(t.hour, t.minute, t.second);
+    reply_send();
+    reply_begin(code);
+    reply_set_part(REPLY_CONTINUED);
+    reply_set_string(1, AUTOSTART_ID_SIZE, id);
+    reply_set_int(2, record[AUTOSTART_ID_SIZE + DT_RECORD_SIZE]);
+    reply_send();
+}
+
+void rlog_recall(uint8_t, remote_token_list* cmd) { setup_recall_numbered(remote_param_int(cmd)); }
+
+void rlog_save(uint8_t, remote_token_list* cmd) { setup_save_numbered(remote_param_int(cmd)); }

@@ -1,0 +1,14 @@
+// The remote commands of the planned starts and of the stored setups: AUTO_START_n settings and query,
+// SAVE and RECALL.
+#pragma once
+
+#include <cstdint>
+
+#include "remote/remote_pool.h"
+
+void rlog_autostart_application(uint8_t code, remote_token_list* cmd);   // 41, 45, 49, 53
+void rlog_autostart_setup_no(uint8_t code, remote_token_list* cmd);      // 42, 46, 50, 54
+void rlog_autostart_time(uint8_t code, remote_token_list* cmd);          // 43, 47, 51, 55
+void rlog_autostart_query(uint8_t code, remote_token_list* cmd);         // 44, 48, 52, 56
+void rlog_recall(uint8_t code, remote_token_list* cmd);                  // 101
+void rlog_save(uint8_t code, remote_token_list* cmd);                    // 102
