@@ -124,9 +124,9 @@ void filelist_line(char* out, uint8_t width, int16_t number, uint8_t mode)
     fs_lock_take();
     fs_unpack_datetime(&when, st.time, st.date);
     char stamp[32];
-    const int n = dt_format(stamp, sizeof stamp, "%y%b%d %H:%M", when);
-    const size_t room = static_cast<size_t>(width - STAMP_COLUMN);
-    std::memcpy(out + STAMP_COLUMN, stamp, static_cast<size_t>(n) < room ? static_cast<size_t>(n) : room);
+    dt_format(stamp, sizeof stamp, "%y%b%d %H:%M", when);
+    const size_t room = static_cast<size_t>(width - STAMP_COLUMN), n = std::strlen(stamp);
+    std::memcpy(out + STAMP_COLUMN, stamp, n < room ? n : room);
 }
 
 void filelist_fill_lines()

@@ -35,34 +35,9 @@ void driver()
 
 msr_disk::msr_disk() : fresh_disk((std::string(T4471_SOURCE_DIR) + "/source/testdata/fixtures/constant").c_str()) {}
 
-std::string msr_slurp(const char* name)
-{
-    fs_lock_take();
-    const fs_handle h = fs_open(name, 0x81);
-    if (h == FS_INVALID_HANDLE) return "<missing>";
-    std::string out;
-    char buf[256];
-    for (;;) {
-        fs_lock_take();
-        const int16_t n = fs_read(h, buf, sizeof buf);
-        if (n <= 0) break;
-        out.append(buf, static_cast<size_t>(n));
-    }
-    fs_lock_take();
-    fs_close(h);
-    return out;
-}
+std::string msr_slurp(const char* name) { return disk_slurp(name); }
 
-void msr_put(const char* name, const std::string& bytes)
-{
-    fs_lock_take();
-    const fs_handle h = fs_open(name, 0x92);
-    if (h == FS_INVALID_HANDLE) std::abort();
-    fs_lock_take();
-    fs_write(h, bytes.data(), static_cast<int16_t>(bytes.size()));
-    fs_lock_take();
-    fs_close(h);
-}
+void msr_put(const char* name, const std::string& bytes) { disk_put(name, bytes); }
 
 void msr_remove(const char* name)
 {
