@@ -24,6 +24,7 @@
 #include "ui/dialog.h"
 #include "ui/display.h"
 #include "ui/listbox.h"
+#include "ui/recalled.h"
 #include "ui/setup_store_screens.h"
 #include "ui/taglist.h"
 
@@ -191,15 +192,15 @@ TEST_F(DataFileScreens, RecallStepsThroughTheTaggedFilesWithWrap)
     uint8_t tags[TAGLIST_TAG_BYTES] = {0x05};   // list positions 0 and 2: files 001 and 004
     datafile_tags_load(tags);
     kv5102_action_table[ACT_RECALL_LOAD_FIRST]();
-    EXPECT_STREQ(datafile_recall_name, "001.M02");
+    EXPECT_STREQ(recall_name, "001.M02");
     kv5102_action_table[ACT_AFTER_RECALL_LOAD]();
     EXPECT_EQ(posted(), UI_CMD_RECALL_FAILED);   // not a data file's records
     kv5102_action_table[ACT_RECALL_STEP_NEXT]();
-    EXPECT_STREQ(datafile_recall_name, "004.M02");
+    EXPECT_STREQ(recall_name, "004.M02");
     kv5102_action_table[ACT_RECALL_STEP_NEXT]();
-    EXPECT_STREQ(datafile_recall_name, "001.M02");
+    EXPECT_STREQ(recall_name, "001.M02");
     kv5102_action_table[ACT_RECALL_STEP_PREV]();
-    EXPECT_STREQ(datafile_recall_name, "004.M02");
+    EXPECT_STREQ(recall_name, "004.M02");
 }
 
 TEST_F(DataFileScreens, SaveThenRecallSetupRestoresEveryByteOfTheActiveSetup)
