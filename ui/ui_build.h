@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+struct setup_screens_build;   // ui/setup_screen.h
+
 struct ui_build {
     int16_t box_opened_command;      // the rule base's commands a list box posts when it opens
     int16_t box_closed_command;      //   and when it closes; -1: the build has none yet
@@ -12,6 +14,7 @@ struct ui_build {
     // The serial port opened again with new settings (the remote interface's); null: none.
     void (*port_reopen)(uint8_t baud_index, uint8_t handshake);
     uint8_t cal_normal_logging;      // 1: the calibration setup also sets Normal logging
+    const setup_screens_build* setup_screens;   // what the setup screens differ in; null: the Logging form
 };
 
 // The running program's.

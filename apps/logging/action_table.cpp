@@ -4,6 +4,7 @@
 
 #include "apps/logging/action_names.h"
 #include "apps/logging/rule_names.h"
+#include "apps/logging/setup_actions.h"
 #include "runtime/build.h"
 #include "runtime/mailbox.h"
 #include "remote/print.h"
@@ -14,6 +15,10 @@
 #include "ui/dialog.h"
 #include "ui/dispparam.h"
 #include "ui/rules.h"
+#include "ui/logsetup.h"
+#include "ui/setup_dialogs.h"
+#include "ui/setup_fields.h"
+#include "ui/setup_screen.h"
 
 namespace {
 
@@ -110,11 +115,11 @@ const action_routine kv5102_action_table[] = {
     unbuilt<ACT_AUTOSTART_UP>,                   // 2
     unbuilt<ACT_AUTOSTART_RIGHT>,                // 3
     unbuilt<ACT_AUTOSTART_SPACE_NEEDED>,         // 4
-    unbuilt<ACT_MEASCTRL_SPACE_NEEDED>,          // 5
+    kv5102_setup::meas_control_space_needed,     // 5
     unbuilt<ACT_AUTOSTART_LOAD>,                 // 6
-    unbuilt<ACT_EDIT_COPY>,                      // 7
-    unbuilt<ACT_CORRFILTERS_LEFT>,               // 8
-    unbuilt<ACT_CORRFILTERS_RIGHT>,              // 9
+    kv5102_setup::edit_copy,                     // 7
+    kv5102_setup::corrfilters_left,              // 8
+    kv5102_setup::corrfilters_right,             // 9
     dialog_next_field,                           // 10
     dialog_prev_field,                           // 11
     no_effect,                                   // 12
@@ -138,61 +143,61 @@ const action_routine kv5102_action_table[] = {
     post<kv5102::UI_CMD_SHOW_STATISTICS>,        // 30
     post<kv5102::UI_CMD_SHOW_SAVE_SETUP>,        // 31
     post<kv5102::UI_CMD_SHOW_WEIGHTINGS>,        // 32
-    unbuilt<ACT_GENERAL_LEFT>,                   // 33
-    unbuilt<ACT_GENERAL_RIGHT>,                  // 34
-    unbuilt<ACT_FIELD_NEXT>,                     // 35
-    unbuilt<ACT_FIELD_PREV>,                     // 36
-    unbuilt<ACT_INPUT_OUTPUT_LEFT>,              // 37
-    unbuilt<ACT_INPUT_OUTPUT_RIGHT>,             // 38
+    kv5102_setup::general_left,                  // 33
+    kv5102_setup::general_right,                 // 34
+    field_next,                                  // 35
+    field_prev,                                  // 36
+    kv5102_setup::inout_left,                    // 37
+    kv5102_setup::inout_right,                   // 38
     unbuilt<ACT_OPEN_SETUP_MENU>,                // 39
-    unbuilt<ACT_OPEN_LOGPARAM_MENU>,             // 40
-    unbuilt<ACT_LOGCONTROL_LEFT>,                // 41
-    unbuilt<ACT_LOGCONTROL_RIGHT>,               // 42
-    unbuilt<ACT_LOGPARAM_LEFT>,                  // 43
-    unbuilt<ACT_LOGPARAM_RIGHT>,                 // 44
-    unbuilt<ACT_LOGPERIODS_LEFT>,                // 45
-    unbuilt<ACT_LOGPERIODS_RIGHT>,               // 46
-    unbuilt<ACT_MEASCTRL_LEFT>,                  // 47
-    unbuilt<ACT_MEASCTRL_RIGHT>,                 // 48
+    kv5102_setup::open_logparam_menu,            // 40
+    kv5102_setup::logcontrol_left,               // 41
+    kv5102_setup::logcontrol_right,              // 42
+    kv5102_setup::logparam_left,                 // 43
+    kv5102_setup::logparam_right,                // 44
+    kv5102_setup::logperiods_left,               // 45
+    kv5102_setup::logperiods_right,              // 46
+    kv5102_setup::measctrl_left,                 // 47
+    kv5102_setup::measctrl_right,                // 48
     unbuilt<ACT_MENU_DRAW>,                      // 49
     unbuilt<ACT_MENU_NEXT_ITEM>,                 // 50
     unbuilt<ACT_MENU_DOWN>,                      // 51
     unbuilt<ACT_MENU_UP>,                        // 52
-    unbuilt<ACT_OCCHEALTH_LEFT>,                 // 53
-    unbuilt<ACT_OCCHEALTH_RIGHT>,                // 54
+    kv5102_setup::occhealth_left,                // 53
+    kv5102_setup::occhealth_right,               // 54
     unbuilt<ACT_RECALLSETUP_LEFT>,               // 55
     unbuilt<ACT_RECALLSETUP_ACCEPT>,             // 56
     unbuilt<ACT_RECALLSETUP_RIGHT>,              // 57
-    unbuilt<ACT_REOPEN_SETUP_MENU>,              // 58
-    unbuilt<ACT_REMEMBER_SETUP_ITEM>,            // 59
-    unbuilt<ACT_LOGPARAM_EDIT_ACCEPT>,           // 60
+    kv5102_setup::reopen_setup_menu,             // 58
+    kv5102_setup::remember_setup_item,           // 59
+    kv5102_setup::logparam_accept,               // 60
     unbuilt<ACT_AUTOSTART_DRAW>,                 // 61
-    unbuilt<ACT_CORRFILTERS_DRAW>,               // 62
-    unbuilt<ACT_LOGPARAM_EDIT_DRAW>,             // 63
-    unbuilt<ACT_GENERAL_DRAW>,                   // 64
-    unbuilt<ACT_INPUT_OUTPUT_DRAW>,              // 65
-    unbuilt<ACT_LOGCONTROL_DRAW>,                // 66
-    unbuilt<ACT_LOGPERIODS_DRAW>,                // 67
-    unbuilt<ACT_MEASCTRL_DRAW>,                  // 68
-    unbuilt<ACT_OCCHEALTH_DRAW>,                 // 69
+    corrfilters_draw,                            // 62
+    kv5102_setup::logparam_draw,                 // 63
+    general_draw,                                // 64
+    inout_draw,                                  // 65
+    logcontrol_draw,                             // 66
+    logperiods_draw,                             // 67
+    measctrl_draw,                               // 68
+    occhealth_draw,                              // 69
     unbuilt<ACT_RECALLSETUP_DRAW>,               // 70
-    unbuilt<ACT_STATISTICS_DRAW>,                // 71
+    statistics_draw,                             // 71
     unbuilt<ACT_SAVESETUP_DRAW>,                 // 72
-    unbuilt<ACT_WEIGHTINGS_DRAW>,                // 73
+    weightings_draw,                             // 73
     unbuilt<ACT_SOFTKEYS_OK_CANCEL>,             // 74
-    unbuilt<ACT_STATISTICS_LEFT>,                // 75
-    unbuilt<ACT_STATISTICS_RIGHT>,               // 76
+    kv5102_setup::statistics_left,               // 75
+    kv5102_setup::statistics_right,              // 76
     unbuilt<ACT_SAVESETUP_LEFT>,                 // 77
     unbuilt<ACT_SAVESETUP_ACCEPT>,               // 78
     unbuilt<ACT_SAVESETUP_RIGHT>,                // 79
     after_warning,                               // 80
-    unbuilt<ACT_AFTER_SPACE_WARNING>,            // 81
-    unbuilt<ACT_ACCEPT_SETUP_SCREEN>,            // 82
-    unbuilt<ACT_CHECK_SPACE>,                    // 83
+    kv5102_setup::after_space_warning,           // 81
+    kv5102_setup::accept_screen,                 // 82
+    kv5102_setup::check_space,                   // 83
     unbuilt<ACT_AUTOSTART_SAVE>,                 // 84
-    unbuilt<ACT_APPLY_EDIT_COPY>,                // 85
-    unbuilt<ACT_WEIGHTINGS_LEFT>,                // 86
-    unbuilt<ACT_WEIGHTINGS_RIGHT>,               // 87
+    kv5102_setup::apply_edit_copy,               // 85
+    kv5102_setup::weightings_left,               // 86
+    kv5102_setup::weightings_right,              // 87
     post<kv5102::UI_CMD_LOGPARAMS_CLOSE>,        // 88
     unbuilt<ACT_MENU_SELECT>,                    // 89
     box_right_soft,                              // 90
@@ -302,7 +307,7 @@ const action_routine kv5102_action_table[] = {
     dispparam_bargraph_off,                      // 194
     dispparam_select_done,                       // 195
     dispparam_bargraph_reset,                    // 196
-    unbuilt<ACT_WEIGHTINGS_CHECK>,               // 197
+    kv5102_setup::weightings_check,              // 197
     dispparam_draw_labels,                       // 198
     dispparam_display_next_page,                 // 199
     no_effect,                                   // 200
@@ -311,9 +316,9 @@ const action_routine kv5102_action_table[] = {
     unbuilt<ACT_SOFTKEY_BAR_OFF>,                // 203
     dispparam_softkeys,                          // 204
     post<kv5102::UI_CMD_RANGE_CLOSED>,           // 205
-    unbuilt<ACT_RANGE_LEFT>,                     // 206
-    unbuilt<ACT_RANGE_RIGHT>,                    // 207
-    unbuilt<ACT_RANGE_DRAW>,                     // 208
+    kv5102_setup::range_left,                    // 206
+    kv5102_setup::range_right,                   // 207
+    range_draw,                                  // 208
     unbuilt<ACT_SETUP_SAVE_ON_START>,            // 209
     after_start_warning,                         // 210
     after_reset_warning,                         // 211
