@@ -19,7 +19,6 @@
 #include "ui/ui_build.h"
 
 setup_space_record setup_space;
-field_cursor_record field_cursor;
 
 namespace {
 

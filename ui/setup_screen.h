@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "ui/dialog_fields.h"   // field_cursor, edit_field_geometry
+
 // ---- What a program's setup screens differ in ------------------------------------------------------------
 struct setup_screens_build {
     uint8_t short_logging;           // 1: the setup has a Short logging mode with screens of its own form
@@ -44,10 +46,6 @@ const char* files_left_line(uint8_t line);
 const char* diskspace_line(uint8_t line);
 
 // ---- Field cursor of the field screens -----------------------------------------------------------------------
-struct field_cursor_record {
-    uint8_t cursor, max, min, step;
-};
-extern field_cursor_record field_cursor;
 void field_cursor_set(uint8_t cursor, uint8_t min, uint8_t max, uint8_t step);
 // Down / Up: the highlight off the old field, the cursor stepped with wrap by +step / -step, on again.
 void field_next();
