@@ -95,6 +95,8 @@ void apply_weightings(param_descriptor& d, uint8_t slot)
 }
 }  // namespace
 
+void param_apply_weightings(param_descriptor& d, uint8_t slot) { apply_weightings(d, slot); }
+
 void param_fill(param_descriptor& d)
 {
     const uint8_t id = d.b[PD_ID] < PARAM_COUNT ? d.b[PD_ID] : 0;

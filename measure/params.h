@@ -53,6 +53,8 @@ extern uint8_t& dispparam_page;
 extern uint8_t& dispparam_recalled;
 
 void param_fill(param_descriptor& d);
+// The time weighting of the descriptor brought into its class's set for the slot's setup.
+void param_apply_weightings(param_descriptor& d, uint8_t slot);
 void params_build_availability(uint8_t det2_mode, uint8_t weighting1, uint8_t weighting2, uint8_t aux1, uint8_t aux2,
                                int8_t sel1, int8_t sel2);
 // Steps and refreshes one line; leaves the soft-key choices the line offers in DivVar (Freq W. 1 or 0,

@@ -286,7 +286,7 @@ void setup_startup_load()
     setup_step_bandwidth(current_setup_slot, 0);
 }
 
-void setup_commit()
+void setup_activate_edit()
 {
     setup_copy(SETUP_SLOT_ACTIVE, SETUP_SLOT_EDIT);
     if (setup_short_period(SETUP_SLOT_ACTIVE))
@@ -296,6 +296,11 @@ void setup_commit()
     setup_apply(SETUP_SLOT_ACTIVE);
     measure_reset_detectors(SETUP_SLOT_ACTIVE);
     measure_build_current().request(MEAS_REQUEST_RESET);
+}
+
+void setup_commit()
+{
+    setup_activate_edit();
     post_event_key(EV_SETUP_CHANGED);
 }
 
@@ -419,6 +424,47 @@ uint8_t setup_set_det2_combination(uint8_t row)
     }
     setup_commit();
     return 1;
+}
+
+uint8_t setup_set_period_mode(uint8_t keyword)
+{
+    change_and_commit([&] { setup_put8(0, SETUP_LOG_MODE, keyword == 99 ? 0 : 1); });
+    return 0;
+}
+
+uint8_t setup_set_log_period(uint32_t minutes, uint32_t seconds)
+{
+    const uint64_t ms = (static_cast<uint64_t>(minutes) * 60 + seconds) * 1000;
+    if (ms > LOG_PERIOD_MAX_MS || ms < LOG_PERIOD_MIN_MS) return 1;
+    change_and_commit([&] { setup_put32(0, SETUP_LOG_PERIOD, static_cast<uint32_t>(ms)); });
+    return 0;
+}
+
+uint8_t setup_set_short_period(uint32_t ms)
+{
+    if (ms != SHORT_PERIOD_MS) return 1;
+    change_and_commit([&] { setup_put32(0, SETUP_SHORT_PERIOD, SHORT_PERIOD_MS); });
+    return 0;
+}
+
+uint8_t setup_set_log_destination(uint8_t keyword)
+{
+    change_and_commit([&] { setup_put8(0, SETUP_LOG_DESTINATION, keyword == 95 ? 0 : 1); });
+    return 0;
+}
+
+uint8_t setup_set_meas_time_mode(uint8_t keyword)
+{
+    change_and_commit([&] { setup_put8(0, SETUP_LOG_MEAS_TIME, keyword == 97 ? 0 : 1); });
+    return 0;
+}
+
+uint8_t setup_set_preset_time(uint32_t hours, uint32_t minutes, uint32_t seconds)
+{
+    const uint64_t s = (static_cast<uint64_t>(hours) * 60 + minutes) * 60 + seconds;
+    if (s == 0 || s > LOG_PRESET_MAX_S) return 1;
+    change_and_commit([&] { setup_put32(0, SETUP_LOG_PRESET_TIME, static_cast<uint32_t>(s)); });
+    return 0;
 }
 
 void setup_save_commit(uint8_t slot)

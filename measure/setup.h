@@ -90,6 +90,10 @@ void setup_load_all();
 uint8_t setup_save_file(int8_t slot);
 // The start-up step of the subsystem.
 void setup_startup_load();
+// The edit slot made the active setup: copied, logging mode arranged, applied, detectors reset, and the
+// measurement reset at the next second boundary (the caller waits until the engine took it).
+void setup_activate_edit();
+// setup_activate_edit, then the setup-changed event.
 void setup_commit();
 uint8_t setup_has_lc_la(uint8_t slot);
 uint8_t setup_file_number(uint8_t slot);   // 0 for slots 0..2, 1..4 for slots 3..6
@@ -120,6 +124,17 @@ void cal_set_fine_offset(int16_t tenth_db);
 uint8_t setup_set_weighting1(uint8_t w);
 uint8_t setup_set_weighting_short(uint8_t w);
 uint8_t setup_set_det2_combination(uint8_t row);
+// Logging setters of the remote interface: 0 done, 1 refused (nothing committed; slot 0 then holds a
+// copy of slot 1). Keyword codes: 99 NORMAL, 95 FILE, 97 CONTINUOUS.
+constexpr uint32_t LOG_PERIOD_MIN_MS = 1000, LOG_PERIOD_MAX_MS = 3600000;
+constexpr uint32_t SHORT_PERIOD_MS = 100;
+constexpr uint32_t LOG_PRESET_MAX_S = 26784000;   // 7440 hours
+uint8_t setup_set_period_mode(uint8_t keyword);
+uint8_t setup_set_log_period(uint32_t minutes, uint32_t seconds);
+uint8_t setup_set_short_period(uint32_t ms);
+uint8_t setup_set_log_destination(uint8_t keyword);
+uint8_t setup_set_meas_time_mode(uint8_t keyword);
+uint8_t setup_set_preset_time(uint32_t hours, uint32_t minutes, uint32_t seconds);
 // Remote SAVE n (1..4): the active setup stored as setup n; RECALL n (0 default, 1..4) made active and
 // committed. Other numbers do nothing.
 void setup_save_numbered(int16_t n);

@@ -1,5 +1,7 @@
 #include "remote/remote_autostart.h"
 
+#include <cstring>
+
 #include "measure/setup.h"
 #include "remote/remote_exec.h"
 #include "remote/remote_reply.h"
@@ -64,7 +66,8 @@ void rlog_autostart_query(uint8_t code, remote_token_list*)
     reply_send();
     reply_begin(code);
     reply_set_part(REPLY_CONTINUED);
-    reply_set_string(1, AUTOSTART_ID_SIZE, id);
+    // An empty entry's identifier is six zero bytes: it goes out as an empty string, never as zeros.
+    reply_set_string(1, static_cast<uint16_t>(std::strlen(id)), id);
     reply_set_int(2, record[AUTOSTART_ID_SIZE + DT_RECORD_SIZE]);
     reply_send();
 }

@@ -7,6 +7,8 @@
 #include "runtime/apptable.h"
 #include "runtime/mailbox.h"
 #include "measure/params.h"
+#include "ui/logparam.h"
+#include "ui/logsetup.h"
 #include "ui/setup_range.h"
 #include "ui/sysscreens.h"
 #include "runtime/datetime.h"
@@ -16,6 +18,8 @@ namespace {
 
 // Keyword codes of the parameters.
 enum : uint8_t {
+    KW_FILE = 95, KW_INTERFACE = 96, KW_CONTINUOUS = 97, KW_PRESET = 98, KW_NORMAL = 99, KW_SHORT = 100,
+    KW_PARAM_BASE = 101, KW_DETECTOR_BASE = 139,
     KW_PEAK_C = 21, KW_W1_A = 30, KW_FAST = 62, KW_OCTAVE_3 = 68, KW_ON = 81, KW_OFF = 82, KW_FRONTAL = 83,
     KW_RANDOM = 84, KW_AUX1_LINEAR = 85, KW_AUX1_DET1 = 86, KW_OUT = 87, KW_IN = 88,
 };
@@ -354,5 +358,103 @@ void rlog_version_query(uint8_t code, remote_token_list*)
     reply_begin(code);
     reply_set_part(REPLY_CONTINUED);
     reply_set_int(1, static_cast<int16_t>(own.version[2][0] - '0'));
+    reply_send();
+}
+
+// ---- Logging setup -----------------------------------------------------------------------------------------
+
+void rlog_avail_time_query(uint8_t code, remote_token_list*) { reply_hms(code, logcontrol_available_time(active())); }
+
+void rlog_log_keyword(uint8_t code, remote_token_list* cmd)
+{
+    const uint8_t kw = remote_param_keyword(cmd);
+    if (code == 63) {
+        setup_set_log_destination(kw);
+    } else if (code == 67) {
+        setup_set_meas_time_mode(kw);
+    } else {
+        // The display's layout follows the logging mode: the user interface goes home first.
+        run_command_sync();
+        setup_set_period_mode(kw);
+    }
+}
+
+void rlog_log_keyword_query(uint8_t code, remote_token_list*)
+{
+    const uint8_t s = active();
+    uint8_t kw = 0;
+    if (code == 64) kw = setup_u8(s, SETUP_LOG_DESTINATION) == 0 ? KW_FILE : KW_INTERFACE;
+    else if (code == 68) kw = setup_u8(s, SETUP_LOG_MEAS_TIME) == 0 ? KW_CONTINUOUS : KW_PRESET;
+    else kw = setup_u8(s, SETUP_LOG_MODE) == 0 ? KW_NORMAL : KW_SHORT;
+    reply_keyword(code, kw);
+}
+
+void rlog_log_time(uint8_t, remote_token_list* cmd)
+{
+    const int16_t h = remote_param_int(cmd);
+    const int16_t m = remote_param_int(cmd);
+    const int16_t s = remote_param_int(cmd);
+    if (h < 0 || m < 0 || s < 0 || setup_set_preset_time(static_cast<uint32_t>(h), static_cast<uint32_t>(m), static_cast<uint32_t>(s)) != 0)
+        remote_device_error(DEVICE_ERR_ILLEGAL_VALUE);
+}
+
+void rlog_log_time_query(uint8_t code, remote_token_list*) { reply_hms(code, setup_u32(active(), SETUP_LOG_PRESET_TIME)); }
+
+void rlog_log_period(uint8_t, remote_token_list* cmd)
+{
+    const int16_t m = remote_param_int(cmd);
+    const int16_t s = remote_param_int(cmd);
+    if (m < 0 || s < 0 || setup_set_log_period(static_cast<uint32_t>(m), static_cast<uint32_t>(s)) != 0)
+        remote_device_error(DEVICE_ERR_ILLEGAL_VALUE);
+}
+
+void rlog_log_period_query(uint8_t code, remote_token_list*)
+{
+    const uint32_t seconds = setup_u32(active(), SETUP_LOG_PERIOD) / 1000;
+    reply_begin(code);
+    reply_set_int(1, static_cast<int16_t>(seconds / 60));
+    reply_set_int(2, static_cast<int16_t>(seconds % 60));
+    reply_send();
+}
+
+void rlog_short_period(uint8_t, remote_token_list* cmd)
+{
+    const int16_t ms = remote_param_int(cmd);
+    if (ms < 0 || setup_set_short_period(static_cast<uint32_t>(ms)) != 0) remote_device_error(DEVICE_ERR_ILLEGAL_VALUE);
+}
+
+void rlog_short_period_query(uint8_t code, remote_token_list*)
+{
+    reply_begin(code);
+    reply_set_int(1, static_cast<int16_t>(setup_u32(active(), SETUP_SHORT_PERIOD) % 1000));
+    reply_send();
+}
+
+void rlog_logparam(uint8_t code, remote_token_list* cmd)
+{
+    const uint8_t entry = static_cast<uint8_t>(remote_param_int(cmd) - 1);
+    const int16_t parameter = static_cast<int16_t>(remote_param_keyword(cmd) - KW_PARAM_BASE);
+    uint8_t error;
+    if (code == 75) {
+        const int16_t detector = static_cast<int16_t>(remote_param_keyword(cmd) - KW_DETECTOR_BASE);
+        const int16_t time_w = static_cast<int16_t>(remote_param_keyword(cmd) - KW_FAST);
+        error = logparam_set_normal(entry, parameter, detector, time_w);
+    } else {
+        error = logparam_set_short(entry, parameter);
+    }
+    if (error != 0) remote_device_error(error);
+}
+
+void rlog_logparam_query(uint8_t code, remote_token_list* cmd)
+{
+    const int entry = remote_param_int(cmd) - 1;
+    const bool normal = code == 76;
+    const log_param p = setup_log_param(active(), (normal ? SETUP_LOG_PARAMS_NORMAL : SETUP_LOG_PARAMS_SHORT) + LOG_PARAM_SIZE * entry);
+    reply_begin(code);
+    reply_set_keyword(1, static_cast<uint8_t>(p.parameter + KW_PARAM_BASE));
+    if (normal) {
+        reply_set_keyword(2, static_cast<uint8_t>(p.detector + KW_DETECTOR_BASE));
+        reply_set_keyword(3, static_cast<uint8_t>(p.time_w + KW_FAST));
+    }
     reply_send();
 }

@@ -36,6 +36,17 @@ void rlog_peaks_over(uint8_t code, remote_token_list* cmd);           // 93
 void rlog_peaks_over_query(uint8_t code, remote_token_list* cmd);     // 94
 void rlog_preset_time(uint8_t code, remote_token_list* cmd);          // 95
 void rlog_preset_time_query(uint8_t code, remote_token_list* cmd);    // 96
+void rlog_avail_time_query(uint8_t code, remote_token_list* cmd);     // 0
+void rlog_log_keyword(uint8_t code, remote_token_list* cmd);          // 63, 67, 97
+void rlog_log_keyword_query(uint8_t code, remote_token_list* cmd);    // 64, 68, 98
+void rlog_log_time(uint8_t code, remote_token_list* cmd);             // 69
+void rlog_log_time_query(uint8_t code, remote_token_list* cmd);       // 70
+void rlog_log_period(uint8_t code, remote_token_list* cmd);           // 71
+void rlog_log_period_query(uint8_t code, remote_token_list* cmd);     // 72
+void rlog_short_period(uint8_t code, remote_token_list* cmd);         // 73
+void rlog_short_period_query(uint8_t code, remote_token_list* cmd);   // 74
+void rlog_logparam(uint8_t code, remote_token_list* cmd);             // 75, 77
+void rlog_logparam_query(uint8_t code, remote_token_list* cmd);       // 76, 78
 void rlog_status_query(uint8_t code, remote_token_list* cmd);         // 109
 void rlog_system_time(uint8_t code, remote_token_list* cmd);          // 110
 void rlog_system_time_query(uint8_t code, remote_token_list* cmd);    // 111

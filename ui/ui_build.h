@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+struct setup_screens_build;   // ui/setup_screen.h
+
 struct ui_build {
     int16_t box_opened_command;      // the rule base's commands a list box posts when it opens
     int16_t box_closed_command;      //   and when it closes; -1: the build has none yet
@@ -13,6 +15,7 @@ struct ui_build {
     void (*port_reopen)(uint8_t baud_index, uint8_t handshake);
     uint8_t cal_normal_logging;      // 1: the calibration setup also sets Normal logging
     int16_t autostart_shown_value;   // the rule base's value "Auto Start screen shown"; -1: none
+    const setup_screens_build* setup_screens;   // what the setup screens differ in; null: the Logging form
 };
 
 // The running program's.

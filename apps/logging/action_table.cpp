@@ -11,6 +11,7 @@
 #include "apps/logging/actions_datafiles.h"
 #include "apps/logging/keypad.h"
 #include "apps/logging/rule_names.h"
+#include "apps/logging/setup_actions.h"
 #include "runtime/build.h"
 #include "runtime/mailbox.h"
 #include "measure/setup.h"
@@ -29,6 +30,10 @@
 #include "ui/recalled.h"
 #include "ui/rules.h"
 #include "ui/taglist.h"
+#include "ui/setup_screen.h"
+#include "ui/setup_fields.h"
+#include "ui/setup_dialogs.h"
+#include "ui/logsetup.h"
 
 namespace {
 
@@ -121,57 +126,8 @@ void save_setup_file() { setup_save_file(-1); }
 // Every unbuilt<> entry of the table below is listed here with the screen that brings it, and nothing
 // else is (a test checks both ways). Whoever builds one gives it its routine in the table and removes
 // its line here.
-constexpr waiting_action waiting_for_screens[] = {
-    // The setup screens and the logging setup.
-    {ACT_MEASCTRL_SPACE_NEEDED, "Meas. Control"},
-    {ACT_EDIT_COPY, "setup screens"},
-    {ACT_CORRFILTERS_LEFT, "Corr. Filters"},
-    {ACT_CORRFILTERS_RIGHT, "Corr. Filters"},
-    {ACT_GENERAL_LEFT, "General"},
-    {ACT_GENERAL_RIGHT, "General"},
-    {ACT_FIELD_NEXT, "setup screens"},
-    {ACT_FIELD_PREV, "setup screens"},
-    {ACT_INPUT_OUTPUT_LEFT, "Input/Output"},
-    {ACT_INPUT_OUTPUT_RIGHT, "Input/Output"},
-    {ACT_OPEN_LOGPARAM_MENU, "Parameters"},
-    {ACT_LOGCONTROL_LEFT, "Log. Control"},
-    {ACT_LOGCONTROL_RIGHT, "Log. Control"},
-    {ACT_LOGPARAM_LEFT, "Parameters"},
-    {ACT_LOGPARAM_RIGHT, "Parameters"},
-    {ACT_LOGPERIODS_LEFT, "Log. Periods"},
-    {ACT_LOGPERIODS_RIGHT, "Log. Periods"},
-    {ACT_MEASCTRL_LEFT, "Meas. Control"},
-    {ACT_MEASCTRL_RIGHT, "Meas. Control"},
-    {ACT_OCCHEALTH_LEFT, "Occ. Health"},
-    {ACT_OCCHEALTH_RIGHT, "Occ. Health"},
-    {ACT_REOPEN_SETUP_MENU, "Setup menu"},
-    {ACT_REMEMBER_SETUP_ITEM, "Setup menu"},
-    {ACT_LOGPARAM_EDIT_ACCEPT, "Parameters"},
-    {ACT_CORRFILTERS_DRAW, "Corr. Filters"},
-    {ACT_LOGPARAM_EDIT_DRAW, "Parameters"},
-    {ACT_GENERAL_DRAW, "General"},
-    {ACT_INPUT_OUTPUT_DRAW, "Input/Output"},
-    {ACT_LOGCONTROL_DRAW, "Log. Control"},
-    {ACT_LOGPERIODS_DRAW, "Log. Periods"},
-    {ACT_MEASCTRL_DRAW, "Meas. Control"},
-    {ACT_OCCHEALTH_DRAW, "Occ. Health"},
-    {ACT_STATISTICS_DRAW, "Statistics"},
-    {ACT_WEIGHTINGS_DRAW, "Weightings"},
-    {ACT_STATISTICS_LEFT, "Statistics"},
-    {ACT_STATISTICS_RIGHT, "Statistics"},
-    {ACT_AFTER_SPACE_WARNING, "setup screens"},
-    {ACT_ACCEPT_SETUP_SCREEN, "setup screens"},
-    {ACT_CHECK_SPACE, "setup screens"},
-    {ACT_APPLY_EDIT_COPY, "setup screens"},
-    {ACT_WEIGHTINGS_LEFT, "Weightings"},
-    {ACT_WEIGHTINGS_RIGHT, "Weightings"},
-    {ACT_WEIGHTINGS_CHECK, "Weightings"},
-    {ACT_RANGE_LEFT, "Range"},
-    {ACT_RANGE_RIGHT, "Range"},
-    {ACT_RANGE_DRAW, "Range"},
-    // The data files, Save and Recall Setup and Auto Start.
-    // The calibration and system screens.
-};
+// Every action has its routine now; an entry here would name an unbuilt<> entry and its screen.
+constexpr std::array<waiting_action, 0> waiting_for_screens{};
 
 }  // namespace
 
@@ -181,11 +137,11 @@ const action_routine kv5102_action_table[] = {
     act_autostart_up,                            // 2
     act_autostart_right,                         // 3
     act_autostart_space_needed,                  // 4
-    unbuilt<ACT_MEASCTRL_SPACE_NEEDED>,          // 5
+    kv5102_setup::meas_control_space_needed,     // 5
     autostart_screen_load,                       // 6
-    unbuilt<ACT_EDIT_COPY>,                      // 7
-    unbuilt<ACT_CORRFILTERS_LEFT>,               // 8
-    unbuilt<ACT_CORRFILTERS_RIGHT>,              // 9
+    kv5102_setup::edit_copy,                     // 7
+    kv5102_setup::corrfilters_left,              // 8
+    kv5102_setup::corrfilters_right,             // 9
     dialog_next_field,                           // 10
     dialog_prev_field,                           // 11
     no_effect,                                   // 12
@@ -209,61 +165,61 @@ const action_routine kv5102_action_table[] = {
     post<kv5102::UI_CMD_SHOW_STATISTICS>,        // 30
     post<kv5102::UI_CMD_SHOW_SAVE_SETUP>,        // 31
     post<kv5102::UI_CMD_SHOW_WEIGHTINGS>,        // 32
-    unbuilt<ACT_GENERAL_LEFT>,                   // 33
-    unbuilt<ACT_GENERAL_RIGHT>,                  // 34
-    unbuilt<ACT_FIELD_NEXT>,                     // 35
-    unbuilt<ACT_FIELD_PREV>,                     // 36
-    unbuilt<ACT_INPUT_OUTPUT_LEFT>,              // 37
-    unbuilt<ACT_INPUT_OUTPUT_RIGHT>,             // 38
+    kv5102_setup::general_left,                  // 33
+    kv5102_setup::general_right,                 // 34
+    field_next,                                  // 35
+    field_prev,                                  // 36
+    kv5102_setup::inout_left,                    // 37
+    kv5102_setup::inout_right,                   // 38
     open_setup_menu,                             // 39
-    unbuilt<ACT_OPEN_LOGPARAM_MENU>,             // 40
-    unbuilt<ACT_LOGCONTROL_LEFT>,                // 41
-    unbuilt<ACT_LOGCONTROL_RIGHT>,               // 42
-    unbuilt<ACT_LOGPARAM_LEFT>,                  // 43
-    unbuilt<ACT_LOGPARAM_RIGHT>,                 // 44
-    unbuilt<ACT_LOGPERIODS_LEFT>,                // 45
-    unbuilt<ACT_LOGPERIODS_RIGHT>,               // 46
-    unbuilt<ACT_MEASCTRL_LEFT>,                  // 47
-    unbuilt<ACT_MEASCTRL_RIGHT>,                 // 48
+    kv5102_setup::open_logparam_menu,            // 40
+    kv5102_setup::logcontrol_left,               // 41
+    kv5102_setup::logcontrol_right,              // 42
+    kv5102_setup::logparam_left,                 // 43
+    kv5102_setup::logparam_right,                // 44
+    kv5102_setup::logperiods_left,               // 45
+    kv5102_setup::logperiods_right,              // 46
+    kv5102_setup::measctrl_left,                 // 47
+    kv5102_setup::measctrl_right,                // 48
     menu_draw,                                   // 49
     menu_advance,                                // 50
     menu_down,                                   // 51
     menu_up,                                     // 52
-    unbuilt<ACT_OCCHEALTH_LEFT>,                 // 53
-    unbuilt<ACT_OCCHEALTH_RIGHT>,                // 54
+    kv5102_setup::occhealth_left,                // 53
+    kv5102_setup::occhealth_right,               // 54
     act_recallsetup_left,                        // 55
     recallsetup_accept,                          // 56
     act_recallsetup_right,                       // 57
-    unbuilt<ACT_REOPEN_SETUP_MENU>,              // 58
-    unbuilt<ACT_REMEMBER_SETUP_ITEM>,            // 59
-    unbuilt<ACT_LOGPARAM_EDIT_ACCEPT>,           // 60
+    kv5102_setup::reopen_setup_menu,             // 58
+    kv5102_setup::remember_setup_item,           // 59
+    kv5102_setup::logparam_accept,               // 60
     autostart_screen_draw,                       // 61
-    unbuilt<ACT_CORRFILTERS_DRAW>,               // 62
-    unbuilt<ACT_LOGPARAM_EDIT_DRAW>,             // 63
-    unbuilt<ACT_GENERAL_DRAW>,                   // 64
-    unbuilt<ACT_INPUT_OUTPUT_DRAW>,              // 65
-    unbuilt<ACT_LOGCONTROL_DRAW>,                // 66
-    unbuilt<ACT_LOGPERIODS_DRAW>,                // 67
-    unbuilt<ACT_MEASCTRL_DRAW>,                  // 68
-    unbuilt<ACT_OCCHEALTH_DRAW>,                 // 69
+    corrfilters_draw,                            // 62
+    kv5102_setup::logparam_draw,                 // 63
+    general_draw,                                // 64
+    inout_draw,                                  // 65
+    logcontrol_draw,                             // 66
+    logperiods_draw,                             // 67
+    measctrl_draw,                               // 68
+    occhealth_draw,                              // 69
     recallsetup_draw,                            // 70
-    unbuilt<ACT_STATISTICS_DRAW>,                // 71
+    statistics_draw,                             // 71
     savesetup_draw,                              // 72
-    unbuilt<ACT_WEIGHTINGS_DRAW>,                // 73
+    weightings_draw,                             // 73
     action_softkeys<3, 4>,                       // 74
-    unbuilt<ACT_STATISTICS_LEFT>,                // 75
-    unbuilt<ACT_STATISTICS_RIGHT>,               // 76
+    kv5102_setup::statistics_left,               // 75
+    kv5102_setup::statistics_right,              // 76
     act_savesetup_left,                          // 77
     savesetup_accept,                            // 78
     act_savesetup_right,                         // 79
     after_warning,                               // 80
-    unbuilt<ACT_AFTER_SPACE_WARNING>,            // 81
-    unbuilt<ACT_ACCEPT_SETUP_SCREEN>,            // 82
-    unbuilt<ACT_CHECK_SPACE>,                    // 83
+    kv5102_setup::after_space_warning,           // 81
+    kv5102_setup::accept_screen,                 // 82
+    kv5102_setup::check_space,                   // 83
     autostart_screen_save,                       // 84
-    unbuilt<ACT_APPLY_EDIT_COPY>,                // 85
-    unbuilt<ACT_WEIGHTINGS_LEFT>,                // 86
-    unbuilt<ACT_WEIGHTINGS_RIGHT>,               // 87
+    kv5102_setup::apply_edit_copy,               // 85
+    kv5102_setup::weightings_left,               // 86
+    kv5102_setup::weightings_right,              // 87
     post<kv5102::UI_CMD_LOGPARAMS_CLOSE>,        // 88
     menu_select,                                 // 89
     box_right_soft,                              // 90
@@ -373,7 +329,7 @@ const action_routine kv5102_action_table[] = {
     dispparam_bargraph_off,                      // 194
     dispparam_select_done,                       // 195
     dispparam_bargraph_reset,                    // 196
-    unbuilt<ACT_WEIGHTINGS_CHECK>,               // 197
+    kv5102_setup::weightings_check,              // 197
     dispparam_draw_labels,                       // 198
     dispparam_display_next_page,                 // 199
     no_effect,                                   // 200
@@ -382,9 +338,9 @@ const action_routine kv5102_action_table[] = {
     action_softkey_bar_off,                      // 203
     dispparam_softkeys,                          // 204
     post<kv5102::UI_CMD_RANGE_CLOSED>,           // 205
-    unbuilt<ACT_RANGE_LEFT>,                     // 206
-    unbuilt<ACT_RANGE_RIGHT>,                    // 207
-    unbuilt<ACT_RANGE_DRAW>,                     // 208
+    kv5102_setup::range_left,                    // 206
+    kv5102_setup::range_right,                   // 207
+    range_draw,                                  // 208
     setup_save_on_start,                         // 209
     after_start_warning,                         // 210
     after_reset_warning,                         // 211

@@ -16,7 +16,7 @@ constexpr uint16_t KEYWORD_COUNT = 142;
 
 // Codes whose target is not part of this program yet answer as "not implemented".
 constexpr remote_command_fn commands[COMMAND_COUNT] = {
-    nullptr,                      // 0 AVAIL_TIME?
+    rlog_avail_time_query,        // 0 AVAIL_TIME?
     rlog_bandwidth,               // 1 BANDWIDTH
     rlog_bandwidth_query,         // 2
     rlog_bandwidth,               // 3 BANDWIDTH_SHORT
@@ -56,14 +56,14 @@ constexpr remote_command_fn commands[COMMAND_COUNT] = {
     rlog_setup_keyword, rlog_setup_keyword_query,   // 57, 58 AUX_1
     rlog_setup_keyword, rlog_setup_keyword_query,   // 59, 60 AUX_1_FW
     rlog_setup_keyword, rlog_setup_keyword_query,   // 61, 62 AUX_2
-    nullptr, nullptr,             // 63, 64 DESTINATION
+    rlog_log_keyword, rlog_log_keyword_query,       // 63, 64 DESTINATION
     rlog_exchange_rate, rlog_exchange_rate_query,   // 65, 66
-    nullptr, nullptr,             // 67, 68 LOG_MEAS_TIME
-    nullptr, nullptr,             // 69, 70 LOG_TIME
-    nullptr, nullptr,             // 71, 72 LOGGED_EVERY_NORMAL
-    nullptr, nullptr,             // 73, 74 LOGGED_EVERY_SHORT
-    nullptr, nullptr,             // 75, 76 LOGGING_PARAMETER_NORMAL
-    nullptr, nullptr,             // 77, 78 LOGGING_PARAMETER_SHORT
+    rlog_log_keyword, rlog_log_keyword_query,       // 67, 68 LOG_MEAS_TIME
+    rlog_log_time, rlog_log_time_query,             // 69, 70 LOG_TIME
+    rlog_log_period, rlog_log_period_query,         // 71, 72 LOGGED_EVERY_NORMAL
+    rlog_short_period, rlog_short_period_query,     // 73, 74 LOGGED_EVERY_SHORT
+    rlog_logparam, rlog_logparam_query,             // 75, 76 LOGGING_PARAMETER_NORMAL
+    rlog_logparam, rlog_logparam_query,             // 77, 78 LOGGING_PARAMETER_SHORT
     rlog_percentile, rlog_percentile_query,   // 79, 80 N1
     rlog_percentile, rlog_percentile_query,   // 81, 82
     rlog_percentile, rlog_percentile_query,   // 83, 84
@@ -73,7 +73,7 @@ constexpr remote_command_fn commands[COMMAND_COUNT] = {
     rlog_percentile, rlog_percentile_query,   // 91, 92 N7
     rlog_peaks_over, rlog_peaks_over_query,   // 93, 94
     rlog_preset_time, rlog_preset_time_query, // 95, 96
-    nullptr, nullptr,             // 97, 98 PERIOD_TIME
+    rlog_log_keyword, rlog_log_keyword_query,       // 97, 98 PERIOD_TIME
     rlog_setup_keyword, rlog_setup_keyword_query,   // 99, 100 RANDOM_FRONTAL
     rlog_recall,                  // 101 RECALL
     rlog_save,                    // 102 SAVE
@@ -85,17 +85,18 @@ constexpr remote_command_fn commands[COMMAND_COUNT] = {
     rlog_version_query,           // 112 VERSION?
 };
 
-constexpr uint8_t sync_codes[] = {97};
-constexpr uint8_t refused_codes[] = {1,  3,  12, 14, 16, 38, 57, 59, 61, 63, 65, 67,  69,  71,  73,  75,
-                                     77, 79, 81, 83, 85, 87, 89, 91, 93, 95, 99, 101, 103, 105, 107};
-static_assert(sizeof refused_codes == 31);
+// PERIOD_TIME changes the display's layout and the layout of the file being logged: it is refused while
+// a measurement runs like the other settings, and sends the user interface home itself when allowed.
+constexpr uint8_t refused_codes[] = {1,  3,  12, 14, 16, 38, 57, 59, 61, 63, 65, 67,  69,  71,  73,  75, 77,
+                                     79, 81, 83, 85, 87, 89, 91, 93, 95, 97, 99, 101, 103, 105, 107};
+static_assert(sizeof refused_codes == 32);
 
 }  // namespace
 
 extern const remote_command_set kv5102_remote_set;
 const remote_command_set kv5102_remote_set = {
     &kv5102_remote_tree, kv5102_keyword_codes, KEYWORD_COUNT, kv5102_header_paths, COMMAND_COUNT, commands,
-    sync_codes, sizeof sync_codes, refused_codes, sizeof refused_codes,
+    nullptr, 0, refused_codes, sizeof refused_codes,
     78,    // token capacity
     6,     // ERROR?
     7,     // FILE:COPY?

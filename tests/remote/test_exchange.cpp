@@ -57,7 +57,6 @@ TEST_F(Exchange, QueriesAnswerAfterTheEchoInEveryHeaderMode)
         {"HEADER LONG\n", ""},
         {"SETUP:RANDOM_FRONTAL?;SEQUENCE?;WIND_SCREEN?;STATISTICS_TIMEWEIGHTING?;AUX_2?\n",
          ":SETUP:RANDOM_FRONTAL FRONTAL;:SETUP:SEQUENCE OFF;:SETUP:WIND_SCREEN OFF;:SETUP:STATISTICS_TIMEWEIGHTING FAST;:SETUP:AUX_2 OUT\n"},
-        {"AVAIL_TIME?\n", ":STATUS FUNCTION_NOT_IMPLEMENTED\n"},
     };
     std::vector<std::string> msgs;
     for (auto& s : steps) msgs.push_back(s.first);
