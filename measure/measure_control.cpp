@@ -40,12 +40,7 @@ void second_boundary()
         eng.new_period = 0;
         sem_signal(&log_close_sem);
     }
-    if (eng.req_continue) {
-        eng.req_continue = 0;
-        meas_stopped = 0;
-        eng.trigger_armed = 1;
-        if (live_basic.ticks == 0) measure_stamp_period_start();
-    }
+    measure_take_continue();
     if (eng.req_start) {
         eng.req_start = 0;
         measure_reset_period();
@@ -115,6 +110,15 @@ void measure_engine_reset()
 
 void measure_stamp_period_start() { dt_now(&live_basic.start); }
 
+void measure_take_continue()
+{
+    if (!eng.req_continue) return;
+    eng.req_continue = 0;
+    meas_stopped = 0;
+    eng.trigger_armed = 1;
+    if (live_basic.ticks == 0) measure_stamp_period_start();
+}
+
 void measure_trigger_rearm()
 {
     if (!eng.trigger_armed && eng.prev_stopped && meas_stopped) eng.trigger_armed = 1;
@@ -123,14 +127,19 @@ void measure_trigger_rearm()
 
 // A waiting requester does not stay ready (as a bare yield would), so lower priorities and the idle
 // task run and a fast clock moves on.
-void measure_wait_taken(const uint8_t* flag)
+void measure_wait_while(bool (*busy)(const void* arg), const void* arg)
 {
-    if (!*flag) return;
+    if (!busy(arg)) return;
     kernel_timer timer{};
     sync_object tick{};
     timer_start_signal(&timer, &tick, 1);
-    while (*flag) sem_wait(&tick);
+    while (busy(arg)) sem_wait(&tick);
     timer_cancel(&timer);
+}
+
+void measure_wait_taken(const uint8_t* flag)
+{
+    measure_wait_while([](const void* f) { return *static_cast<const uint8_t*>(f) != 0; }, flag);
 }
 
 void measure_step() { measure_drain(second_boundary); }
@@ -255,6 +264,19 @@ void measure_reset_detectors(uint8_t)
     eng.impulse = {0, 0};
 }
 
+void measure_set_sequence(uint8_t slot)
+{
+    if (setup_u8(slot, SETUP_SEQUENCE) == 1) {
+        eng.sequence_preset_ticks = static_cast<int32_t>(setup_u32(slot, SETUP_MEAS_PRESET_TIME) * TICKS_PER_SECOND);
+        setup_put8(slot, SETUP_SEQUENCE_C1, 1);
+        setup_put8(slot, SETUP_SEQUENCE_C2, 2);
+    } else {
+        eng.sequence_preset_ticks = -1;
+        setup_put8(slot, SETUP_SEQUENCE_C1, 0);
+        setup_put8(slot, SETUP_SEQUENCE_C2, 0);
+    }
+}
+
 void setup_apply(uint8_t slot)
 {
     const measure_build& mb = measure_build_current();
@@ -265,15 +287,7 @@ void setup_apply(uint8_t slot)
 void setup_apply_logging(uint8_t slot)
 {
     measure_set_thresholds(slot);
-    if (setup_u8(slot, SETUP_SEQUENCE) == 1) {
-        eng.sequence_preset_ticks = static_cast<int32_t>(setup_u32(slot, SETUP_MEAS_PRESET_TIME) * TICKS_PER_SECOND);
-        setup_put8(slot, SETUP_SEQUENCE_C1, 1);
-        setup_put8(slot, SETUP_SEQUENCE_C2, 2);
-    } else {
-        eng.sequence_preset_ticks = -1;
-        setup_put8(slot, SETUP_SEQUENCE_C1, 0);
-        setup_put8(slot, SETUP_SEQUENCE_C2, 0);
-    }
+    measure_set_sequence(slot);
     measure_set_modes(setup_u8(slot, SETUP_DET2_MODE));
     measure_set_exchange_rate(setup_u8(slot, SETUP_EXCHANGE_RATE));
     measure_set_stat_source(setup_u8(slot, SETUP_STAT_WEIGHTING));

@@ -3,7 +3,7 @@
 #include "runtime/kernel.h"
 
 namespace {
-sync_object autostart_sem, powerdown_sem, autosave_sem, sequence_store_sem;
+sync_object autostart_sem, powerdown_sem, autosave_sem;
 
 // What a task not built yet does: nothing, for good.
 [[noreturn]] void task_not_built_yet(sync_object* s)
@@ -15,6 +15,5 @@ sync_object autostart_sem, powerdown_sem, autosave_sem, sequence_store_sem;
 void autostart_task() { task_not_built_yet(&autostart_sem); }
 void powerdown_countdown_task() { task_not_built_yet(&powerdown_sem); }
 void autosave_task() { task_not_built_yet(&autosave_sem); }
-void sequence_store_task() { task_not_built_yet(&sequence_store_sem); }
 
 void fs_progress_screen(uint8_t) {}

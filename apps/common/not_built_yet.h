@@ -8,9 +8,8 @@
 // Tasks of the shared task-table rows.
 void autostart_task();
 void powerdown_countdown_task();
-// The store tasks of the programs that save each measurement directly.
+// The store task of the program that saves each band scan directly.
 void autosave_task();
-void sequence_store_task();
 
 // The formatting progress screen shown while the RAM disk is formatted.
 void fs_progress_screen(uint8_t phase);
