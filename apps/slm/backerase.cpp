@@ -126,7 +126,7 @@ uint8_t backerase_apply(uint8_t n)
     return backerase.stored;
 }
 
-void backerase_key()
+void backerase_offer()
 {
     int erasable = backerase.stored;
     if (erasable > 0 && static_cast<uint32_t>(erasable) * TICKS_PER_SECOND >= live_basic.ticks) --erasable;
@@ -134,6 +134,11 @@ void backerase_key()
     backerase.count_min = erasable > 0 ? COUNT_MIN : int8_t{0};
     if (backerase.count_min > backerase.count_max) backerase.count_min = backerase.count_max;
     backerase.count = backerase.count_max;
+}
+
+void backerase_key()
+{
+    backerase_offer();
     backerase_screen();
     softkeys_show(SOFTKEY_OK, SOFTKEY_CANCEL);
 }

@@ -35,7 +35,10 @@ void backerase_snapshot();
 // Removes the last n seconds; returns the stored seconds left. n beyond the stored seconds does nothing.
 uint8_t backerase_apply(uint8_t n);
 
-// The Back Erase key: the count limits, the screen with its Ok and Cancel soft keys.
+// The count's limits and start: the stored seconds, one less when they cover the whole measurement;
+// the minimum 5, or less with fewer erasable seconds.
+void backerase_offer();
+// The Back Erase key: the offer, the screen with its Ok and Cancel soft keys.
 void backerase_key();
 void backerase_count_step(int8_t direction);
 void backerase_screen();
