@@ -1,5 +1,6 @@
 // Inside the measurement engine: the state that the sample ring, the per-tick step, the per-second
-// step, the control sequence and the getters share. Only measure/ includes this header.
+// step, the control sequence and the getters share. Only measure/ and the engine variants of the
+// program layer, which compose their steps from these, include this header.
 #pragma once
 
 #include <array>
@@ -114,6 +115,8 @@ extern engine_state eng;
 // Per tick (measure_tick.cpp).
 void measure_tick();
 void measure_tick_short();
+// The statistics sample of the Logging engine: into the live distribution.
+void measure_stat_sample(int16_t level);
 void overload_check();
 void time_weight_det1(int16_t level);
 void time_weight_det2(int16_t level);
@@ -130,6 +133,21 @@ void measure_reset_totals_once();
 
 // Control (measure_control.cpp).
 void measure_step();
+// The per-slot loop of measure_step: every ring slot up to the write index through the tick step,
+// and at tick-in-second 0 the given second-boundary sequence.
+void measure_drain(void (*second_boundary)());
+void measure_stamp_period_start();
+// A continue request: running again with the same period, the trigger armed, the start stamped when
+// the period has no ticks yet.
+void measure_take_continue();
+// Re-arms the AUX 2 trigger after a second stopped like the one before; remembers the stopped state.
+void measure_trigger_rearm();
+// Waits a kernel tick at a time while busy(arg) holds (a request not yet taken, a store not yet
+// begun); a bare yield would keep a high-priority waiter ready and starve the tasks below it.
+void measure_wait_while(bool (*busy)(const void* arg), const void* arg);
+void measure_wait_taken(const uint8_t* flag);
+// The Logging program's request: 2 waits for the previous log file to close, then starts.
+uint8_t measure_request_logging(uint8_t request);
 void measure_resync();
 // Puts the engine back into its program-start state (tests).
 void measure_engine_reset();

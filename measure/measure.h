@@ -70,6 +70,9 @@ uint8_t measure_overload_hold();
 void setup_apply(uint8_t slot);
 void measure_reset_detectors(uint8_t slot);
 void measure_set_thresholds(uint8_t slot);
+// The sequence preset ticks (meas_preset_time x 160 with the sequence on, else never reached) and the
+// slot's sequence bytes 42 and 43 (1 and 2, or 0 and 0).
+void measure_set_sequence(uint8_t slot);
 void measure_set_modes(uint8_t det2_mode);
 void measure_set_lc_la(uint8_t flag);
 void measure_set_exchange_rate(uint8_t index);

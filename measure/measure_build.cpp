@@ -8,9 +8,9 @@
 #include "runtime/build.h"
 
 const measure_build logging_measure_build = {
-    &logging_setup_build, sample_from_files,     measure_step,          measure_request,
+    &logging_setup_build, sample_from_files,     measure_step,          measure_request_logging,
     measure_is_stopped,   measure_logged_data_unsaved, measfile_header_size, measfile_write_header,
-    logging_record_dest_table,
+    logging_record_dest_table, measure_stat_sample, nullptr,
 };
 
 const measure_build& measure_build_current()

@@ -21,6 +21,10 @@ struct measure_build {
     uint16_t (*file_header_size)(uint8_t slot);   // bytes before the data of the measurement file
     uint8_t (*file_write_header)(fs_handle h);    // writes them; 1 done
     const record_dest* dest;              // 17 recall destinations, one per record tag
+    void (*stat_sample)(int16_t level);   // a statistics sample of a running tick; null: none taken
+    // The direct store's writer of the programs that store whole measurements (stored 0: the live
+    // results, else the stored copy); null: the program logs into its file instead.
+    void (*file_write)(fs_handle h, uint8_t stored);
 };
 
 // The Logging program's engine and setup, which the other programs also start from.

@@ -21,19 +21,16 @@ engine_state eng;
 namespace {
 constexpr int16_t TRIGGER_LEVEL = 400;   // AUX 2 reading above which the trigger input fires
 
-void stamp_period_start() { dt_now(&live_basic.start); }
-
 // The second-boundary sequence (tick-in-second 0).
 void second_boundary()
 {
     if (!eng.short_mode) measure_second();
     if (!meas_stopped) measure_totals();
-    if (!eng.trigger_armed && eng.prev_stopped && meas_stopped) eng.trigger_armed = 1;
-    eng.prev_stopped = meas_stopped;
+    measure_trigger_rearm();
     if (eng.req_reset) {
         eng.req_reset = 0;
         measure_reset_period();
-        if (!meas_stopped) stamp_period_start();
+        if (!meas_stopped) measure_stamp_period_start();
         log_start();
     }
     if (eng.req_stop) {
@@ -43,17 +40,12 @@ void second_boundary()
         eng.new_period = 0;
         sem_signal(&log_close_sem);
     }
-    if (eng.req_continue) {
-        eng.req_continue = 0;
-        meas_stopped = 0;
-        eng.trigger_armed = 1;
-        if (live_basic.ticks == 0) stamp_period_start();
-    }
+    measure_take_continue();
     if (eng.req_start) {
         eng.req_start = 0;
         measure_reset_period();
         meas_stopped = 0;
-        stamp_period_start();
+        measure_stamp_period_start();
         log_begin();
     }
     if (!meas_stopped) {
@@ -71,21 +63,10 @@ void second_boundary()
     if (eng.new_period) {
         eng.new_period = 0;
         measure_reset_period();
-        stamp_period_start();
+        measure_stamp_period_start();
     }
 }
 
-// Waits a kernel tick at a time until the flag is clear. A waiting requester does not stay ready (as a
-// bare yield would), so lower priorities and the idle task run and a fast clock moves on.
-void wait_while_set(const uint8_t* flag)
-{
-    if (!*flag) return;
-    kernel_timer timer{};
-    sync_object tick{};
-    timer_start_signal(&timer, &tick, 1);
-    while (*flag) sem_wait(&tick);
-    timer_cancel(&timer);
-}
 
 uint8_t* request_flag(uint8_t request)
 {
@@ -127,7 +108,43 @@ void measure_engine_reset()
     measure_reset_period();
 }
 
-void measure_step()
+void measure_stamp_period_start() { dt_now(&live_basic.start); }
+
+void measure_take_continue()
+{
+    if (!eng.req_continue) return;
+    eng.req_continue = 0;
+    meas_stopped = 0;
+    eng.trigger_armed = 1;
+    if (live_basic.ticks == 0) measure_stamp_period_start();
+}
+
+void measure_trigger_rearm()
+{
+    if (!eng.trigger_armed && eng.prev_stopped && meas_stopped) eng.trigger_armed = 1;
+    eng.prev_stopped = meas_stopped;
+}
+
+// A waiting requester does not stay ready (as a bare yield would), so lower priorities and the idle
+// task run and a fast clock moves on.
+void measure_wait_while(bool (*busy)(const void* arg), const void* arg)
+{
+    if (!busy(arg)) return;
+    kernel_timer timer{};
+    sync_object tick{};
+    timer_start_signal(&timer, &tick, 1);
+    while (busy(arg)) sem_wait(&tick);
+    timer_cancel(&timer);
+}
+
+void measure_wait_taken(const uint8_t* flag)
+{
+    measure_wait_while([](const void* f) { return *static_cast<const uint8_t*>(f) != 0; }, flag);
+}
+
+void measure_step() { measure_drain(second_boundary); }
+
+void measure_drain(void (*boundary)())
 {
     if (ring.resync) {
         ring.resync = 0;
@@ -157,21 +174,23 @@ void measure_step()
             measure_tick();
         ring.fast_level[i] = eng.tw[0].fast_level < 0 ? int16_t{0} : eng.tw[0].fast_level;
         if (meas_stopped && calibration_requested()) calibration_step();
-        if (eng.tick_in_second == 0) second_boundary();
+        if (eng.tick_in_second == 0) boundary();
         ring.read_index = static_cast<uint8_t>((ring.read_index + 1) % RING_SLOTS);
     }
 }
 
-uint8_t measure_request(uint8_t request)
+uint8_t measure_request(uint8_t request) { return measure_build_current().request(request); }
+
+uint8_t measure_request_logging(uint8_t request)
 {
     uint8_t* flag = request_flag(request);
     if (!flag) return 0;
     if (request == MEAS_REQUEST_START_AFTER_LOG && setup_u8(current_setup_slot, SETUP_LOG_DESTINATION) == 0)
-        wait_while_set(&log_file_open);
+        measure_wait_taken(&log_file_open);
     *flag = 1;
     // Without a running sample task (a program part run on its own) nobody would take the request: it
     // stays set for the first boundary and the caller goes on.
-    if (eng.task_started) wait_while_set(flag);
+    if (eng.task_started) measure_wait_taken(flag);
     return 1;
 }
 
@@ -245,6 +264,19 @@ void measure_reset_detectors(uint8_t)
     eng.impulse = {0, 0};
 }
 
+void measure_set_sequence(uint8_t slot)
+{
+    if (setup_u8(slot, SETUP_SEQUENCE) == 1) {
+        eng.sequence_preset_ticks = static_cast<int32_t>(setup_u32(slot, SETUP_MEAS_PRESET_TIME) * TICKS_PER_SECOND);
+        setup_put8(slot, SETUP_SEQUENCE_C1, 1);
+        setup_put8(slot, SETUP_SEQUENCE_C2, 2);
+    } else {
+        eng.sequence_preset_ticks = -1;
+        setup_put8(slot, SETUP_SEQUENCE_C1, 0);
+        setup_put8(slot, SETUP_SEQUENCE_C2, 0);
+    }
+}
+
 void setup_apply(uint8_t slot)
 {
     const measure_build& mb = measure_build_current();
@@ -255,15 +287,7 @@ void setup_apply(uint8_t slot)
 void setup_apply_logging(uint8_t slot)
 {
     measure_set_thresholds(slot);
-    if (setup_u8(slot, SETUP_SEQUENCE) == 1) {
-        eng.sequence_preset_ticks = static_cast<int32_t>(setup_u32(slot, SETUP_MEAS_PRESET_TIME) * TICKS_PER_SECOND);
-        setup_put8(slot, SETUP_SEQUENCE_C1, 1);
-        setup_put8(slot, SETUP_SEQUENCE_C2, 2);
-    } else {
-        eng.sequence_preset_ticks = -1;
-        setup_put8(slot, SETUP_SEQUENCE_C1, 0);
-        setup_put8(slot, SETUP_SEQUENCE_C2, 0);
-    }
+    measure_set_sequence(slot);
     measure_set_modes(setup_u8(slot, SETUP_DET2_MODE));
     measure_set_exchange_rate(setup_u8(slot, SETUP_EXCHANGE_RATE));
     measure_set_stat_source(setup_u8(slot, SETUP_STAT_WEIGHTING));

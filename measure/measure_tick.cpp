@@ -3,6 +3,7 @@
 // samples.
 #include "measure/engine.h"
 #include "measure/measure.h"
+#include "measure/measure_build.h"
 #include "runtime/host/host.h"
 #include "measure/log.h"
 
@@ -178,9 +179,11 @@ void measure_tick()
     }
     if (running && eng.tick_in_second % eng.stat_interval == 0) {
         const int16_t sample = eng.stat_source == 1 ? f1.slow_level : eng.stat_source == 2 ? eng.impulse[0] : f1.fast_level;
-        distribution_add(sample, live_distribution);
+        if (void (*take)(int16_t) = measure_build_current().stat_sample) take(sample);
     }
 }
+
+void measure_stat_sample(int16_t level) { distribution_add(level, live_distribution); }
 
 void measure_tick_short()
 {

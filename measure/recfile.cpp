@@ -40,6 +40,13 @@ const record_dest logging_record_dest_table[TAG_COUNT] = {
     {nullptr, 0},
 };
 
+std::array<record_dest, TAG_COUNT> recall_dest_table(std::initializer_list<uint8_t> tags)
+{
+    std::array<record_dest, TAG_COUNT> t{};
+    for (uint8_t tag : tags) t[tag] = logging_record_dest_table[tag];
+    return t;
+}
+
 namespace {
 constexpr int16_t SKIP_CHUNK = 16384;   // fs_read takes a signed 16-bit count
 constexpr uint16_t OPEN_READ = FS_MODE_80 | FS_READ;   // 0x81

@@ -3,7 +3,9 @@
 // Every call takes fs_lock before each file-system call. Results: 1 success, 0 failure unless noted.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 
 #include "runtime/fs.h"
 
@@ -28,6 +30,8 @@ struct record_dest {
     uint16_t size;
 };
 extern const record_dest logging_record_dest_table[TAG_COUNT];
+// A build's table of the given tags into the recall buffers (every other tag: none).
+std::array<record_dest, TAG_COUNT> recall_dest_table(std::initializer_list<uint8_t> tags);
 
 uint16_t recfile_tag_size(uint8_t tag);   // the build's data size of a tag
 

@@ -88,14 +88,14 @@ constexpr std::array<uint8_t, SETUP_SIZE_MAX> make_defaults()
     return b;
 }
 
-// The detector-2 combination table: mode, weighting, selector, next, previous.
-struct det2_row {
-    int8_t mode, weighting, selector, next, previous;
-};
-constexpr det2_row det2_combination_table[9] = {
+}  // namespace
+
+const det2_row det2_combination_table[9] = {
     {1, 1, -1, -1, -1}, {1, 2, -1, -1, -1}, {1, 3, -1, -1, -1}, {0, 0, 0, 0, 0},  {2, 2, -1, 5, 8},
     {2, 3, -1, 6, 4},   {3, 1, -1, 7, 5},   {3, 2, -1, 8, 6},   {3, 3, -1, 4, 7},
 };
+
+namespace {
 
 // One range check of setup_validate: 8-bit fields compare as signed values.
 struct field_range {
@@ -169,7 +169,17 @@ void change_and_commit(F&& change)
 }
 
 const setup_build& this_setup_build() { return *measure_build_current().setup; }
+
+// The Logging program's forms of the routines each build brings (through its mode memories).
+void setup_commit_modes_logging();
+void setup_set_bandwidth_logging(uint8_t bandwidth);
+uint8_t setup_set_weighting1_logging(uint8_t w);
+uint8_t setup_set_det2_combination_logging(uint8_t row);
+uint8_t setup_step_bandwidth_logging(uint8_t slot, int8_t step);
+uint8_t setup_step_det2_logging(uint8_t slot, int8_t step);
 }  // namespace
+
+void setup_change_and_commit(void (*change)()) { change_and_commit(change); }
 
 const std::array<uint8_t, SETUP_SIZE_MAX> setup_defaults = make_defaults();
 
@@ -289,10 +299,7 @@ void setup_startup_load()
 void setup_activate_edit()
 {
     setup_copy(SETUP_SLOT_ACTIVE, SETUP_SLOT_EDIT);
-    if (setup_short_period(SETUP_SLOT_ACTIVE))
-        setup_mode_short();
-    else
-        setup_mode_normal();
+    if (void (*arrange)() = this_setup_build().commit_modes) arrange();
     setup_apply(SETUP_SLOT_ACTIVE);
     measure_reset_detectors(SETUP_SLOT_ACTIVE);
     measure_build_current().request(MEAS_REQUEST_RESET);
@@ -314,7 +321,22 @@ uint8_t setup_has_lc_la(uint8_t slot)
 
 // ---- Setters ----------------------------------------------------------------------------------------------
 
-void setup_set_bandwidth(uint8_t bandwidth)
+void setup_set_bandwidth(uint8_t bandwidth) { this_setup_build().set_bandwidth(bandwidth); }
+uint8_t setup_set_weighting1(uint8_t w) { return this_setup_build().set_weighting1(w); }
+uint8_t setup_set_det2_combination(uint8_t row) { return this_setup_build().set_det2_combination(row); }
+uint8_t setup_step_bandwidth(uint8_t slot, int8_t step) { return this_setup_build().step_bandwidth(slot, step); }
+uint8_t setup_step_det2(uint8_t slot, int8_t step) { return this_setup_build().step_det2(slot, step); }
+
+namespace {
+void setup_commit_modes_logging()
+{
+    if (setup_short_period(SETUP_SLOT_ACTIVE))
+        setup_mode_short();
+    else
+        setup_mode_normal();
+}
+
+void setup_set_bandwidth_logging(uint8_t bandwidth)
 {
     change_and_commit([&] {
         setup_put8(0, SETUP_NORMAL_BANDWIDTH, bandwidth);
@@ -324,6 +346,7 @@ void setup_set_bandwidth(uint8_t bandwidth)
         }
     });
 }
+}  // namespace
 
 void setup_set_bandwidth_short(uint8_t bandwidth)
 {
@@ -374,8 +397,8 @@ void cal_set_fine_offset(int16_t v)
     change_and_commit([&] { cal_live.fine_offset = v; });
 }
 
-namespace {
 // Where a weighting goes by bandwidth: the memory byte, or -1 when the bandwidth refuses it.
+namespace {
 int accept_by_bandwidth(uint8_t bandwidth, uint8_t w, int third, int octave, int broadband)
 {
     if (bandwidth == BANDWIDTH_THIRD) return w >= 4 && w <= 32 ? third : -1;
@@ -385,18 +408,24 @@ int accept_by_bandwidth(uint8_t bandwidth, uint8_t w, int third, int octave, int
 }
 }  // namespace
 
-uint8_t setup_set_weighting1(uint8_t w)
+int setup_weighting1_memory(uint8_t bandwidth, uint8_t w)
+{
+    return accept_by_bandwidth(bandwidth, w, SETUP_W1_MEM_THIRD, SETUP_W1_MEM_OCTAVE, SETUP_W1_MEM_BROADBAND);
+}
+
+namespace {
+uint8_t setup_set_weighting1_logging(uint8_t w)
 {
     setup_copy(SETUP_SLOT_EDIT, SETUP_SLOT_ACTIVE);
     if (normal_mode(0) && setup_u8(0, SETUP_DET2_MODE) == DET2_RMS && w == setup_u8(0, SETUP_WEIGHTING2)) return 0;
-    const int mem = accept_by_bandwidth(setup_u8(0, SETUP_NORMAL_BANDWIDTH), w, SETUP_W1_MEM_THIRD, SETUP_W1_MEM_OCTAVE,
-                                        SETUP_W1_MEM_BROADBAND);
+    const int mem = setup_weighting1_memory(setup_u8(0, SETUP_NORMAL_BANDWIDTH), w);
     if (mem < 0) return 0;
     setup_put8(0, mem, w);
     if (normal_mode(0)) setup_restore_weighting1(0);
     setup_commit();
     return 1;
 }
+}  // namespace
 
 uint8_t setup_set_weighting_short(uint8_t w)
 {
@@ -410,7 +439,8 @@ uint8_t setup_set_weighting_short(uint8_t w)
     return 1;
 }
 
-uint8_t setup_set_det2_combination(uint8_t row)
+namespace {
+uint8_t setup_set_det2_combination_logging(uint8_t row)
 {
     setup_copy(SETUP_SLOT_EDIT, SETUP_SLOT_ACTIVE);
     if (row < DET2_PEAK_C || row > DET2_RMS_L) return 0;
@@ -425,6 +455,7 @@ uint8_t setup_set_det2_combination(uint8_t row)
     setup_commit();
     return 1;
 }
+}  // namespace
 
 uint8_t setup_set_period_mode(uint8_t keyword)
 {
@@ -569,12 +600,23 @@ uint8_t setup_step_weighting2(uint8_t slot, int8_t step)
 
 // A memory that names none of the five combinations (possible only from a hand-made file) starts the
 // cycle at PEAK_C; step 0 with a clash moves on as +1 does.
-uint8_t setup_step_det2(uint8_t slot, int8_t step)
+namespace {
+uint8_t setup_step_det2_logging(uint8_t slot, int8_t step)
 {
     setup_put8(slot, SETUP_WEIGHTING2, setup_u8(slot, SETUP_NORMAL_WEIGHTING2));
     setup_put8(slot, SETUP_DET2_MODE, setup_u8(slot, SETUP_NORMAL_DET2_MODE));
     int row = setup_s8(slot, SETUP_WEIGHTING2) + 3 * setup_s8(slot, SETUP_DET2_MODE) - 4;
     if (row < DET2_PEAK_C || row > DET2_RMS_L) row = DET2_PEAK_C;
+    row = setup_det2_cycle(slot, static_cast<uint8_t>(row), step);
+    setup_put8(slot, SETUP_NORMAL_WEIGHTING2, setup_u8(slot, SETUP_WEIGHTING2));
+    setup_put8(slot, SETUP_NORMAL_DET2_MODE, setup_u8(slot, SETUP_DET2_MODE));
+    return static_cast<uint8_t>(row);
+}
+}  // namespace
+
+uint8_t setup_det2_cycle(uint8_t slot, uint8_t start_row, int8_t step)
+{
+    int row = start_row;
     const int8_t w1 = setup_s8(slot, SETUP_WEIGHTING1);
     for (int guard = 0; guard < 6; ++guard) {
         if (step < 0)
@@ -590,12 +632,11 @@ uint8_t setup_step_det2(uint8_t slot, int8_t step)
         }
         if (r.mode != DET2_RMS || r.weighting != w1) break;
     }
-    setup_put8(slot, SETUP_NORMAL_WEIGHTING2, setup_u8(slot, SETUP_WEIGHTING2));
-    setup_put8(slot, SETUP_NORMAL_DET2_MODE, setup_u8(slot, SETUP_DET2_MODE));
     return static_cast<uint8_t>(row);
 }
 
-uint8_t setup_step_bandwidth(uint8_t slot, int8_t step)
+namespace {
+uint8_t setup_step_bandwidth_logging(uint8_t slot, int8_t step)
 {
     const int mode_byte = normal_mode(slot) ? SETUP_NORMAL_BANDWIDTH : SETUP_SHORT_BANDWIDTH;
     const int8_t bw = step_wrap(setup_s8(slot, mode_byte), step, 0, 2);
@@ -603,6 +644,7 @@ uint8_t setup_step_bandwidth(uint8_t slot, int8_t step)
     setup_put8(slot, mode_byte, static_cast<uint8_t>(bw));
     return static_cast<uint8_t>(bw);
 }
+}  // namespace
 
 void setup_store_weighting1(uint8_t slot)
 {
@@ -811,4 +853,9 @@ void measpar_copy(uint8_t direction)
         dispparam_table = dispparam_backup;
 }
 
-const setup_build logging_setup_build = {SETUP_SIZE_MAX, setup_defaults.data(), setup_validate_logging, setup_apply_logging};
+const setup_build logging_setup_build = {
+    SETUP_SIZE_MAX,                     setup_defaults.data(),          setup_validate_logging,
+    setup_apply_logging,                setup_commit_modes_logging,     setup_set_bandwidth_logging,
+    setup_set_weighting1_logging,       setup_set_det2_combination_logging, setup_step_bandwidth_logging,
+    setup_step_det2_logging,
+};

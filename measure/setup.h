@@ -145,7 +145,20 @@ void setup_save_commit(uint8_t slot);
 void setup_recall_commit(uint8_t slot);
 void setup_recall_numbered(int16_t n);
 
+// The detector-2 combination table: mode, weighting, availability selector (-1 none), next and
+// previous rows of the stepping cycle (rows 4..8).
+struct det2_row {
+    int8_t mode, weighting, selector, next, previous;
+};
+extern const det2_row det2_combination_table[9];
+// Where a detector-1 weighting goes in the bandwidth's memory (bytes 80..82), or -1 when the bandwidth
+// refuses it.
+int setup_weighting1_memory(uint8_t bandwidth, uint8_t w);
+
 // ---- Stepping (slot: the slot being edited; step -1, 0 or +1) ----------------------------------------
+// One step of the detector-2 cycle from a row on the slot's weighting2 and det2_mode (bytes 32, 79),
+// skipping an RMS combination with detector 1's weighting (step 0 with one moves on as +1 does).
+uint8_t setup_det2_cycle(uint8_t slot, uint8_t start_row, int8_t step);
 void weighting_step(uint8_t slot, int8_t& w, int8_t step, int8_t low, int8_t high);
 void weighting_skip_det2(uint8_t slot, int8_t& w, int8_t w2, int8_t step);
 uint8_t setup_step_weighting1(uint8_t slot, int8_t step);
@@ -174,14 +187,24 @@ void measpar_load();
 void measpar_save();
 void measpar_copy(uint8_t direction);   // 1: into the backup, 0: back from it
 
-// The per-build part of the setup: the other programs bring their own record, validation and apply.
+// The per-build part of the setup: the other programs bring their own record, validation and apply,
+// and their forms of the setters and stepping routines that the Logging program runs through its mode
+// memories (the shared names above call the running program's form).
 struct setup_build {
     int size;                           // bytes of the record
     const uint8_t* defaults;            // size bytes
     uint8_t (*validate)(uint8_t slot);  // 1 valid
     void (*apply)(uint8_t slot);        // configure the engine
+    void (*commit_modes)();             // the commit's arrangement of the active slot's mode memories; null: none
+    void (*set_bandwidth)(uint8_t bandwidth);
+    uint8_t (*set_weighting1)(uint8_t w);
+    uint8_t (*set_det2_combination)(uint8_t row);
+    uint8_t (*step_bandwidth)(uint8_t slot, int8_t step);
+    uint8_t (*step_det2)(uint8_t slot, int8_t step);
 };
 extern const setup_build logging_setup_build;
+// Runs a setter's change on the edit copy of the active setup and commits it.
+void setup_change_and_commit(void (*change)());
 uint8_t setup_validate_logging(uint8_t slot);
 void setup_apply_logging(uint8_t slot);
 extern const std::array<uint8_t, SETUP_SIZE_MAX> setup_defaults;

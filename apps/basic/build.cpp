@@ -6,6 +6,7 @@
 #include "apps/common/system.h"
 #include "apps/common/task_rows.h"
 #include "apps/basic/rule_names.h"
+#include "apps/slm/sequence.h"
 #include "measure/measure_build.h"
 #include "remote/serial_link.h"
 #include "runtime/build.h"

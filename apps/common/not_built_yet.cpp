@@ -3,7 +3,7 @@
 #include "runtime/kernel.h"
 
 namespace {
-sync_object autosave_sem, sequence_store_sem;
+sync_object autosave_sem;
 
 // What a task not built yet does: nothing, for good.
 [[noreturn]] void task_not_built_yet(sync_object* s)
@@ -13,4 +13,3 @@ sync_object autosave_sem, sequence_store_sem;
 }  // namespace
 
 void autosave_task() { task_not_built_yet(&autosave_sem); }
-void sequence_store_task() { task_not_built_yet(&sequence_store_sem); }

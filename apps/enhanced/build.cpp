@@ -1,11 +1,12 @@
-// The Enhanced SLM program's build data: its task table, its rule base and the parts the shared code
-// reaches. Until its own engine, screens and command set are built, it names the Logging program's
-// setup and engine, its actions only leave their numbers on the debug output, and it brings no remote
-// set or printouts.
+// The Enhanced SLM program's build data: its task table, its rule base, its measurement plug-in and the
+// parts the shared code reaches. Until its own screens and command set are built, its actions only
+// leave their numbers on the debug output, and it brings no remote set or printouts.
 #include "apps/common/actions_not_built.h"
 #include "apps/common/system.h"
 #include "apps/common/task_rows.h"
+#include "apps/enhanced/measure.h"
 #include "apps/enhanced/rule_names.h"
+#include "apps/slm/sequence.h"
 #include "measure/measure_build.h"
 #include "remote/serial_link.h"
 #include "runtime/build.h"
@@ -30,5 +31,5 @@ constexpr ui_build kv5103_ui = {
 const build_data kv5103_build = {
     "KV5103", kv5103_task_table.data(), static_cast<int>(STORE_TASK_TABLE_ROWS), &blocks[STORE_TASK_TABLE_ROWS - 1],
     kv5103_key_map, nullptr, kv5103_app_records, &kv5103_rule_base, kv5103_action_table.data(), kv5103::ACTION_COUNT,
-    &logging_measure_build, &shared_system_hooks, &kv5103_ui, nullptr, nullptr,
+    &enhanced_measure_build, &shared_system_hooks, &kv5103_ui, nullptr, nullptr,
 };

@@ -29,13 +29,13 @@ struct program_row {
     const char* file_ext;
     int tasks;
     int commands;      // of the program's rule base, which its key map already addresses
-    int setup_size;    // the record it runs today; the three newer programs start from the Logging one
+    int setup_size;    // the record it runs today; a newer program starts from the Logging one until it has its own
 };
 
 const program_row programs[] = {
     {&kv5101_build, "KV5101", APP_FREQUENCY_ANALYSIS, "M01", 19, 139, 188},
     {&kv5102_build, "KV5102", APP_LOGGING, "M02", 24, 141, 188},
-    {&kv5103_build, "KV5103", APP_ENHANCED_SLM, "M03", 19, 141, 188},
+    {&kv5103_build, "KV5103", APP_ENHANCED_SLM, "M03", 19, 141, 90},
     {&kv5104_build, "KV5104", APP_BASIC_SLM, "M04", 19, 138, 188},
 };
 
@@ -208,10 +208,20 @@ TEST_P(BuildData, MeasurementPlugInAndHooksAreComplete)
     EXPECT_NE(m.setup->defaults, nullptr);
     EXPECT_NE(m.setup->validate, nullptr);
     EXPECT_NE(m.setup->apply, nullptr);
-    for (const void* f : {(const void*)m.tick_input, (const void*)m.step, (const void*)m.request, (const void*)m.stopped,
-                          (const void*)m.unsaved, (const void*)m.file_header_size, (const void*)m.file_write_header})
+    for (const void* f : {(const void*)m.setup->set_bandwidth, (const void*)m.setup->set_weighting1,
+                          (const void*)m.setup->set_det2_combination, (const void*)m.setup->step_bandwidth,
+                          (const void*)m.setup->step_det2})
         EXPECT_NE(f, nullptr);
+    for (const void* f : {(const void*)m.tick_input, (const void*)m.step, (const void*)m.request, (const void*)m.stopped,
+                          (const void*)m.unsaved, (const void*)m.file_header_size})
+        EXPECT_NE(f, nullptr);
+    // A program either logs into its running file or stores whole measurements, never both.
+    EXPECT_NE(m.file_write_header == nullptr, m.file_write == nullptr);
     ASSERT_NE(m.dest, nullptr);
+    if (m.file_write != nullptr) {
+        EXPECT_EQ(m.dest[TAG_MLOG].buffer, nullptr);
+        EXPECT_EQ(m.dest[TAG_MOVERALL].buffer, nullptr);
+    }
     for (int t = 0; t < TAG_COUNT; ++t)
         if (m.dest[t].buffer != nullptr) {
             EXPECT_GT(m.dest[t].size, 0) << "tag " << t;
