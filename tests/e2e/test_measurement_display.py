@@ -68,6 +68,12 @@ def main():
     with Instrument(args.bindir, "KV5102", clock="step") as ins:
         ins.ok("run 2")
         frame = ins.frame()
+        # Under a heavily loaded host the start-up may draw the display a little later: wait for it.
+        for _ in range(10):
+            if re.fullmatch(r"\s*\d+:\d\d:\d\d", read_text(frame, fonts, 1, 127, 62, 9)):
+                break
+            ins.ok("run 1")
+            frame = ins.frame()
         # The default lines of page 0: the bottom row is the elapsed time, the first a level.
         check(read_left(frame, fonts, 0, 55, 12) == "Elapsed Time", "no Elapsed Time label in row 4")
         before = seconds_of(read_text(frame, fonts, 1, 127, 62, 9))
