@@ -186,6 +186,42 @@ bool autostart_next_due(autostart_entry* out)
     return found;
 }
 
+uint32_t autostart_file_bytes(uint8_t slot)
+{
+    const bool short_mode = setup_short_period(slot) != 0;
+    const uint32_t preset = setup_u32(slot, SETUP_LOG_PRESET_TIME);
+    uint32_t records;
+    if (short_mode) {
+        // A Short period of 0 logs every 100 ms, as the engine takes it; it never divides.
+        uint32_t period = setup_u32(slot, SETUP_SHORT_PERIOD);
+        if (period == 0) period = 100;
+        records = static_cast<uint32_t>(1000.0 / period) * preset;
+    } else {
+        uint32_t seconds = setup_u32(slot, SETUP_LOG_PERIOD) / 1000;
+        if (seconds == 0) seconds = 1;
+        records = preset / seconds + (preset % seconds != 0 ? 1 : 0);
+    }
+    uint32_t record_bytes = 1;
+    const int count = short_mode ? LOG_PARAMS_SHORT : LOG_PARAMS_NORMAL;
+    const int first = short_mode ? SETUP_LOG_PARAMS_SHORT : SETUP_LOG_PARAMS_NORMAL;
+    for (int i = 0; i < count; ++i) {
+        const log_param p = setup_log_param(slot, first + LOG_PARAM_SIZE * i);
+        if (p.parameter == LOG_PARAM_NONE) continue;
+        const uint8_t code = log_param_mappable(p) ? log_param_code(p) : 0;
+        record_bytes += code == 30 || code == 31 || code == 34 ? 4 : 2;
+    }
+    const uint32_t s = measure_build_current().file_header_size(slot) + records * record_bytes + (records / 10) * 2;
+    return (s + 255) / 256 * 256;
+}
+
+void autostart_logging_need(uint8_t slot, uint32_t* files, uint32_t* bytes)
+{
+    // Only a pre-set measurement time logged to the file makes a file of a size known in advance.
+    const bool makes_file = setup_u8(slot, SETUP_LOG_MEAS_TIME) == 1 && setup_u8(slot, SETUP_LOG_DESTINATION) == 0;
+    *files = makes_file ? 1 : 0;
+    *bytes = makes_file ? autostart_file_bytes(slot) : 0;
+}
+
 void autostart_task()
 {
     sem_wait(&autostart_wake_sem);

@@ -55,6 +55,12 @@ bool autostart_take_due(uint8_t* taken = nullptr);
 // later entry with the same start wins. False when none is due or the file cannot be read.
 bool autostart_next_due(autostart_entry* out);
 
+// The bytes of the measurement file one stored setup (slot) makes in its pre-set time: header, records
+// and check sums, raised to the next multiple of 256. The Logging engine's need of one auto start: that
+// file when the setup logs a pre-set time to the file, else nothing.
+uint32_t autostart_file_bytes(uint8_t slot);
+void autostart_logging_need(uint8_t slot, uint32_t* files, uint32_t* bytes);
+
 extern sync_object autostart_wake_sem;
 extern sync_object autostart_tick_sem;
 extern date_time autostart_armed;

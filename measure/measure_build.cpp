@@ -1,5 +1,6 @@
 #include "measure/measure_build.h"
 
+#include "measure/autostart.h"
 #include "measure/engine.h"
 #include "measure/measure.h"
 #include "measure/recfile.h"
@@ -10,7 +11,7 @@
 const measure_build logging_measure_build = {
     &logging_setup_build, sample_from_files,     measure_step,          measure_request_logging,
     measure_is_stopped,   measure_logged_data_unsaved, measfile_header_size, measfile_write_header,
-    logging_record_dest_table, measure_stat_sample, nullptr,
+    logging_record_dest_table, measure_stat_sample, nullptr, autostart_logging_need,
 };
 
 const measure_build& measure_build_current()

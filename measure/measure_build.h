@@ -25,6 +25,8 @@ struct measure_build {
     // The direct store's writer of the programs that store whole measurements (stored 0: the live
     // results, else the stored copy); null: the program logs into its file instead.
     void (*file_write)(fs_handle h, uint8_t stored);
+    // Data files and bytes that one auto-started start with the stored setup of a slot will write.
+    void (*autostart_need)(uint8_t slot, uint32_t* files, uint32_t* bytes);
 };
 
 // The Logging program's engine and setup, which the other programs also start from.

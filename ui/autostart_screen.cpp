@@ -276,35 +276,7 @@ void autostart_screen_change(int8_t step)
 
 void autostart_screen_save() { autostart_save(); }
 
-uint32_t autostart_file_bytes(uint8_t slot)
-{
-    const bool short_mode = setup_short_period(slot) != 0;
-    const uint32_t preset = setup_u32(slot, SETUP_LOG_PRESET_TIME);
-    uint32_t records;
-    if (short_mode) {
-        // A Short period of 0 logs every 100 ms, as the engine takes it; it never divides.
-        uint32_t period = setup_u32(slot, SETUP_SHORT_PERIOD);
-        if (period == 0) period = 100;
-        records = static_cast<uint32_t>(1000.0 / period) * preset;
-    } else {
-        uint32_t seconds = setup_u32(slot, SETUP_LOG_PERIOD) / 1000;
-        if (seconds == 0) seconds = 1;
-        records = preset / seconds + (preset % seconds != 0 ? 1 : 0);
-    }
-    uint32_t record_bytes = 1;
-    const int count = short_mode ? LOG_PARAMS_SHORT : LOG_PARAMS_NORMAL;
-    const int first = short_mode ? SETUP_LOG_PARAMS_SHORT : SETUP_LOG_PARAMS_NORMAL;
-    for (int i = 0; i < count; ++i) {
-        const log_param p = setup_log_param(slot, first + LOG_PARAM_SIZE * i);
-        if (p.parameter == LOG_PARAM_NONE) continue;
-        const uint8_t code = log_param_mappable(p) ? log_param_code(p) : 0;
-        record_bytes += code == 30 || code == 31 || code == 34 ? 4 : 2;
-    }
-    const uint32_t s = measure_build_current().file_header_size(slot) + records * record_bytes + (records / 10) * 2;
-    return (s + 255) / 256 * 256;
-}
-
-void autostart_space_needed(uint16_t* files, uint32_t* bytes)
+void autostart_space_needed(uint32_t* files, uint32_t* bytes)
 {
     *files = 0;
     *bytes = 0;
@@ -314,9 +286,10 @@ void autostart_space_needed(uint16_t* files, uint32_t* bytes)
     for (const autostart_entry& e : autostart_working) {
         if (!autostart_entry_is_own(e) || dt_compare(e.start, now) < 0 || dt_compare(e.start, until) > 0) continue;
         const uint8_t slot = static_cast<uint8_t>(step_wrap(static_cast<int8_t>(e.setup_no), 0, 1, 4) + 2);
-        if (setup_u8(slot, SETUP_LOG_MEAS_TIME) != 1 || setup_u8(slot, SETUP_LOG_DESTINATION) != 0) continue;
-        ++*files;
-        *bytes += autostart_file_bytes(slot);
+        uint32_t f = 0, b = 0;
+        if (auto need = measure_build_current().autostart_need) need(slot, &f, &b);
+        *files += f;
+        *bytes += b;
     }
 }
 

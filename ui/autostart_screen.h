@@ -14,11 +14,9 @@ void autostart_screen_draw();               // cursor 0, the current entry
 void autostart_screen_move(int8_t step);    // Down (+1) and Up (-1)
 void autostart_screen_change(int8_t step);  // Left (-1) and Right (+1) on the cursor field
 void autostart_screen_save();               // foreign entries kept, the working copy written
-// Files and bytes that the own entries due within a month need when they log a pre-set time to a file.
-void autostart_space_needed(uint16_t* files, uint32_t* bytes);
-// The bytes of the measurement file one stored setup (slot) makes in its pre-set time: header, records
-// and check sums, raised to the next multiple of 256.
-uint32_t autostart_file_bytes(uint8_t slot);
+// Files and bytes that the own entries due within a month will write (each stored setup's need, as the
+// program's engine counts it).
+void autostart_space_needed(uint32_t* files, uint32_t* bytes);
 
 // Remote interface: results 0 done, 1 bad argument, 2 entry not of this application, 3 write failed.
 // Each reloads the table first unless the screen is shown, and a change redraws the screen when shown.

@@ -15,8 +15,6 @@
 #include "ui/taglist.h"
 
 uint8_t filelist_info_mode = 0;
-uint16_t space_files_needed;
-uint32_t space_bytes_needed;
 
 namespace {
 

@@ -6,9 +6,6 @@
 
 #include <cstdint>
 
-// What a screen that checks space before its Ok needs: data files and bytes.
-extern uint16_t space_files_needed;
-extern uint32_t space_bytes_needed;
 
 // The progress callback of the mount while it formats: 0 start, 1 step, 2 end.
 void fs_progress_screen(uint8_t phase);

@@ -9,6 +9,7 @@
 #include "ui/listbox.h"
 #include "ui/menu.h"
 #include "ui/recalled.h"
+#include "ui/setup_screen.h"
 #include "ui/setup_store_screens.h"
 #include "ui/taglist.h"
 
@@ -54,7 +55,12 @@ void act_autostart_left() { autostart_screen_change(-1); }
 void act_autostart_down() { autostart_screen_move(+1); }
 void act_autostart_up() { autostart_screen_move(-1); }
 void act_autostart_right() { autostart_screen_change(+1); }
-void act_autostart_space_needed() { autostart_space_needed(&space_files_needed, &space_bytes_needed); }
+void act_autostart_space_needed()
+{
+    uint32_t files = 0, bytes = 0;
+    autostart_space_needed(&files, &bytes);
+    setup_space_set(files, bytes);
+}
 void act_savesetup_left() { savesetup_step(-1); }
 void act_savesetup_right() { savesetup_step(+1); }
 void act_recallsetup_left() { recallsetup_step(-1); }

@@ -213,7 +213,7 @@ TEST_P(BuildData, MeasurementPlugInAndHooksAreComplete)
                           (const void*)m.setup->step_det2})
         EXPECT_NE(f, nullptr);
     for (const void* f : {(const void*)m.tick_input, (const void*)m.step, (const void*)m.request, (const void*)m.stopped,
-                          (const void*)m.unsaved, (const void*)m.file_header_size})
+                          (const void*)m.unsaved, (const void*)m.file_header_size, (const void*)m.autostart_need})
         EXPECT_NE(f, nullptr);
     // A program either logs into its running file or stores whole measurements, never both.
     EXPECT_NE(m.file_write_header == nullptr, m.file_write == nullptr);

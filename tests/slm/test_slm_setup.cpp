@@ -3,14 +3,17 @@
 // fresh disk.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #include "apps/slm/slm_setup.h"
+#include "measure/autostart.h"
 #include "measure/measure_build.h"
 #include "measure/engine.h"
 #include "measure/measure.h"
 #include "measure/setup.h"
 #include "support_slm.h"
+#include "ui/autostart_screen.h"
 
 namespace {
 
@@ -168,6 +171,28 @@ TEST_F(SlmSetup, DataFileSizesAndTheAutoStartEstimate)
     sequence_storage_need(3, &count, &bytes);
     EXPECT_EQ(count, 5);
     EXPECT_EQ(bytes, 5 * 1280);
+
+    // The Auto Start screen's estimate counts that need for each own entry due within a month.
+    date_time soon{};
+    dt_now(&soon);
+    dt_add_hours(soon, 2);
+    date_time late = soon;
+    dt_add_months(late, 2);
+    autostart_working.fill(autostart_default_entry());
+    for (int i : {0, 1, 2}) std::memcpy(autostart_working[static_cast<size_t>(i)].app_id.data(), "KV5103", 6);
+    std::memcpy(autostart_working[3].app_id.data(), "KV5101", 6);
+    autostart_working[0].start = soon;   // setup 1 (slot 3): five files
+    autostart_working[0].setup_no = 1;
+    autostart_working[1].start = late;   // beyond a month
+    autostart_working[1].setup_no = 1;
+    autostart_working[2].start = soon;   // setup 2 has the sequence off
+    autostart_working[2].setup_no = 2;
+    autostart_working[3].start = soon;   // another application's
+    autostart_working[3].setup_no = 1;
+    uint32_t files = 0, need = 0;
+    autostart_space_needed(&files, &need);
+    EXPECT_EQ(files, 5u);
+    EXPECT_EQ(need, 5u * 1280u);
 }
 
 TEST_F(SlmSetup, AFreshDiskGetsTheDefaultSetupFilesAndADamagedOneIsReplaced)

@@ -286,10 +286,9 @@ TEST_F(DataFileScreens, AutoStartSpaceCountsOwnPresetEntriesToAFile)
     put("AUTOSTRT.SYS", entry("KV5102", {11, 3, 2027, 8, 0, 0}, 2) + entry("KV5101", {11, 3, 2027, 8, 0, 0}, 2) +
                             entry("KV5102", {11, 3, 2027, 9, 0, 0}, 1) + entry("KV5102", {11, 5, 2027, 9, 0, 0}, 2));
     autostart_load();
-    uint16_t files = 0;
-    uint32_t bytes = 0;
+    uint32_t files = 0, bytes = 0;
     autostart_space_needed(&files, &bytes);
-    EXPECT_EQ(files, 1);   // setup 1 measures continuously, and May lies beyond a month
+    EXPECT_EQ(files, 1u);   // setup 1 measures continuously, and May lies beyond a month
     EXPECT_EQ(bytes, one);
 }
 
