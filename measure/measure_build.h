@@ -27,6 +27,8 @@ struct measure_build {
     void (*file_write)(fs_handle h, uint8_t stored);
     // Data files and bytes that one auto-started start with the stored setup of a slot will write.
     void (*autostart_need)(uint8_t slot, uint32_t* files, uint32_t* bytes);
+    // 1 when the engine forms the result code; null: every code.
+    uint8_t (*serves)(uint8_t code);
 };
 
 // The Logging program's engine and setup, which the other programs also start from.

@@ -2,6 +2,8 @@
 // weighting, detector and slot; slot 7 reads the recalled data file.
 #include "measure/engine.h"
 #include "measure/measure.h"
+#include "measure/measure_build.h"
+#include "runtime/build.h"
 #include "measure/setup.h"
 
 namespace {
@@ -57,10 +59,19 @@ int32_t live_second_value(uint8_t code, uint8_t tw, uint8_t detector, uint8_t sl
     }
     return level_abs_peak(s.peak_max, cal_live, slot);   // LPK
 }
+// The running program's engine forms the code (a reduced engine serves fewer, live and recalled).
+bool served(uint8_t code)
+{
+    if (!program_build_is_set() || program_build().measure == nullptr) return true;
+    const auto serves = program_build().measure->serves;
+    return serves == nullptr || serves(code) != 0;
+}
+
 }  // namespace
 
 int32_t measure_value(uint8_t code, uint8_t tw, uint8_t detector, uint8_t slot)
 {
+    if (!served(code)) return NONE;
     const bool rec = slot == SETUP_SLOT_RECALLED;
     switch (code) {
     case LINST:
@@ -116,6 +127,7 @@ int32_t measure_value(uint8_t code, uint8_t tw, uint8_t detector, uint8_t slot)
 
 int32_t measure_total_value(uint8_t code, uint8_t tw, uint8_t detector, uint8_t slot)
 {
+    if (!served(code)) return NONE;
     if (code == LINST || code == L_P || code == LPK) return measure_value(code, tw, detector, slot);
     const result_view v = view_of(slot);
     const meas_det_totals& t = detector == DETEC2 ? v.totals.det2 : v.totals.det1;

@@ -1,10 +1,10 @@
 // The Basic SLM program's build data: its task table, its rule base and the parts the shared code
-// reaches. Until its own engine, screens and command set are built, it names the Logging program's
-// setup and engine, its actions only leave their numbers on the debug output, and it brings no remote
-// set or printouts.
+// reaches. Its engine is the Enhanced SLM engine reduced; until its screens and command set are built,
+// its actions only leave their numbers on the debug output, and it brings no remote set or printouts.
 #include "apps/common/actions_not_built.h"
 #include "apps/common/system.h"
 #include "apps/common/task_rows.h"
+#include "apps/basic/measure.h"
 #include "apps/basic/rule_names.h"
 #include "apps/slm/sequence.h"
 #include "measure/measure_build.h"
@@ -31,5 +31,5 @@ constexpr ui_build kv5104_ui = {
 const build_data kv5104_build = {
     "KV5104", kv5104_task_table.data(), static_cast<int>(STORE_TASK_TABLE_ROWS), &blocks[STORE_TASK_TABLE_ROWS - 1],
     kv5104_key_map, nullptr, kv5104_app_records, &kv5104_rule_base, kv5104_action_table.data(), kv5104::ACTION_COUNT,
-    &logging_measure_build, &shared_system_hooks, &kv5104_ui, nullptr, nullptr,
+    &basic_measure_build, &shared_system_hooks, &kv5104_ui, nullptr, nullptr,
 };

@@ -23,14 +23,6 @@ void step() { slm_measure_step(variant); }
 void apply(uint8_t slot) { slm_setup_apply(slot, 1); }
 uint16_t header_size(uint8_t slot) { return slm_measfile_header_size(slot, 1); }
 
-// An auto-started start stores what its sequence stores: meas_count files of whole sectors.
-void autostart_need(uint8_t slot, uint32_t* files, uint32_t* bytes)
-{
-    int32_t count = 0, size = 0;
-    sequence_storage_need(slot, &count, &size);
-    *files = count > 0 ? static_cast<uint32_t>(count) : 0;
-    *bytes = size > 0 ? static_cast<uint32_t>(size) : 0;
-}
 void file_write(fs_handle h, uint8_t stored) { slm_measfile_write(h, stored, 1); }
 
 // The recall buffers of this program's data files.
@@ -49,5 +41,5 @@ const setup_build enhanced_setup_build = {
 const measure_build enhanced_measure_build = {
     &enhanced_setup_build, sample_from_files, step,       slm_measure_request, measure_is_stopped,
     slm_measure_has_unsaved_data, header_size, nullptr,   dest_table.data(),   backerase_sample,
-    file_write,           autostart_need,
+    file_write,           slm_autostart_need,
 };

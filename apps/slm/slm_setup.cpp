@@ -195,3 +195,11 @@ void sequence_storage_need(uint8_t slot, int32_t* count, int32_t* bytes)
     *count += n;
     *bytes += n * ((size + SECTOR - 1) / SECTOR * SECTOR);
 }
+
+void slm_autostart_need(uint8_t slot, uint32_t* files, uint32_t* bytes)
+{
+    int32_t count = 0, size = 0;
+    sequence_storage_need(slot, &count, &size);
+    *files = count > 0 ? static_cast<uint32_t>(count) : 0;
+    *bytes = size > 0 ? static_cast<uint32_t>(size) : 0;
+}

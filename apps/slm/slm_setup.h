@@ -56,3 +56,5 @@ void slm_weightings_check(uint8_t (*bandwidth_step)(uint8_t slot, int8_t step));
 // What the stored setup of a slot will store in a month of auto-started sequences: with the sequence on
 // meas_count files of the data-file size raised to whole 256-byte sectors.
 void sequence_storage_need(uint8_t slot, int32_t* count, int32_t* bytes);
+// The same as the plug-in's need of one auto-started start.
+void slm_autostart_need(uint8_t slot, uint32_t* files, uint32_t* bytes);
