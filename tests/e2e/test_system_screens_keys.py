@@ -16,6 +16,8 @@ from ramdisk_image import ROOT_ENTRIES, ROOT_START, SECTOR, read_files  # noqa: 
 from screen_checks import Keys, check, measurement_display  # noqa: E402
 from screen_text import ScreenText  # noqa: E402
 from test_remote import Port  # noqa: E402
+from test_setup_keys import wait_link  # noqa: E402
+from test_system_time import query  # noqa: E402
 
 SYSTEM, UP, DOWN, LEFT, RIGHT, MEAS_RESULTS, LEFT_SOFT, RIGHT_SOFT = 3, 7, 8, 9, 10, 13, 14, 15
 ITEM_DATE_TIME, ITEM_SERIAL, ITEM_LANGUAGE, ITEM_ABOUT = 1, 2, 4, 7
@@ -64,14 +66,6 @@ def set_speed(port, rate):
     attrs = termios.tcgetattr(port.s.fileno())
     attrs[4] = attrs[5] = rate
     termios.tcsetattr(port.s.fileno(), termios.TCSANOW, attrs)
-
-
-def query(ins, port, message):
-    port.s.write(message)
-    ins.ok("run 1")
-    echo = port.read_line()
-    check(echo == message, "echo %r of %r" % (echo, message))
-    return port.read_line()
 
 
 def serial_cases(sysm, port):
@@ -154,12 +148,6 @@ def about_and_clock(sysm):
     h2, m2, s2 = (int(v) for v in later.split()[1].split(":"))
     check((h2 * 3600 + m2 * 60 + s2) - (h * 3600 + m * 60 + s) == 1, "run 1 took %r to %r" % (shown, later))
     sysm.keys.press(RIGHT_SOFT, MEAS_RESULTS)
-
-
-def wait_link(path):
-    deadline = time.time() + 20
-    while not os.path.islink(path) and time.time() < deadline:
-        time.sleep(0.05)
 
 
 def main():
