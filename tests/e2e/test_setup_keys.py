@@ -60,6 +60,9 @@ def main():
             port.close()
         inst.ok("quit")
         inst.wait_exit()
+        # The next program makes its own link; one left behind must not be taken for it.
+        if os.path.lexists(link):
+            os.unlink(link)
         with Instrument(args.bindir, clock="fast", windir=inst.windir, extra=extra) as again:
             wait_link(link)
             port = Port(link)
