@@ -59,3 +59,14 @@ def grow_in_place(path, name, extra):
             f.write(image)
             return
     raise KeyError(name)
+
+
+def tagged_record(data, tag):
+    """The data of a tagged record of a file (tag, version, length, a line feed, the bytes), None when
+    the file has no such record."""
+    if tag not in data:
+        return None
+    at = data.index(tag)
+    end = data.index(b"\n", at)
+    length = int(data[at:end].split()[2])
+    return data[end + 1:end + 1 + length]

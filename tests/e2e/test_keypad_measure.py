@@ -10,7 +10,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from instrument import Instrument, parse_args  # noqa: E402
 from screen_checks import Keys, check, measurement_display, pixel  # noqa: E402
-from ramdisk_image import grow_in_place, read_files  # noqa: E402
+from ramdisk_image import grow_in_place, read_files, tagged_record  # noqa: E402
 
 POWER, CALIBRATE, SETUP, DOWN, RIGHT = 1, 2, 6, 8, 10
 RESET, PAUSE, MEAS_RESULTS, LEFT_SOFT, RIGHT_SOFT = 11, 12, 13, 14, 15
@@ -37,10 +37,8 @@ def warning_box(frame):
 
 def logged_flags(data):
     """The flag bytes of the records in the mLog record of a Logging data file (4 two-byte entries)."""
-    at = data.index(b"mLog")
-    end = data.index(b"\n", at)
-    length = int(data[at:end].split()[2])
-    records = data[end + 1:end + 1 + length]
+    records = tagged_record(data, b"mLog")
+    length = len(records)
     check(length % 9 == 0, "mLog length %d is no multiple of 9-byte records" % length)
     return [records[i] for i in range(0, length, 9)]
 
