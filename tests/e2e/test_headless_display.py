@@ -63,13 +63,17 @@ def check_control(bindir, srcdir, tmp, headless_flag):
     prog = subprocess.Popen(args, env=env, cwd=tmp, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         ctl = Control(sock)
-        hexframe = expect_ok(ctl, "frame")
-        if len(hexframe) != 2048 or any(c not in "0123456789abcdef" for c in hexframe):
-            fail("frame is not 2048 hex digits")
+        # The start-up may still be drawing: compare the image with a frame that stood still around it.
         pbm = os.path.join(tmp, "frame.pbm")
-        expect_ok(ctl, "frame " + pbm)
-        with open(pbm, "rb") as f:
-            data = f.read()
+        for _ in range(20):
+            hexframe = expect_ok(ctl, "frame")
+            if len(hexframe) != 2048 or any(c not in "0123456789abcdef" for c in hexframe):
+                fail("frame is not 2048 hex digits")
+            expect_ok(ctl, "frame " + pbm)
+            with open(pbm, "rb") as f:
+                data = f.read()
+            if expect_ok(ctl, "frame") == hexframe:
+                break
         if data != b"P4\n128 64\n" + bytes.fromhex(hexframe):
             fail("frame PATH does not hold the frame as a P4 image")
         png = os.path.join(tmp, "frame.png")
