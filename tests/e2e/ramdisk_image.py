@@ -59,3 +59,27 @@ def grow_in_place(path, name, extra):
             f.write(image)
             return
     raise KeyError(name)
+
+
+def add_empty_files(path, names):
+    """Adds empty files ("NAME.EXT", no sectors) to the root directory of an image."""
+    with open(path, "r+b") as f:
+        image = bytearray(f.read())
+        todo = list(names)
+        for i in range(ROOT_ENTRIES):
+            if not todo:
+                break
+            at = ROOT_START * SECTOR + 32 * i
+            if image[at] not in (0, 0xE5):
+                continue
+            base, _, ext = todo.pop(0).partition(".")
+            entry = bytearray(32)
+            entry[0:8] = base.ljust(8).encode("latin-1")
+            entry[8:11] = ext.ljust(3).encode("latin-1")
+            # 2026-03-01 10:00:00 in the packed forms of the directory.
+            struct.pack_into("<HH", entry, 22, 10 << 11, (46 << 9) | (3 << 5) | 1)
+            image[at:at + 32] = entry
+        if todo:
+            raise ValueError("the root directory is full")
+        f.seek(0)
+        f.write(image)
