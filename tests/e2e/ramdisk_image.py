@@ -83,3 +83,54 @@ def add_empty_files(path, names):
             raise ValueError("the root directory is full")
         f.seek(0)
         f.write(image)
+
+
+def _free_sectors(image):
+    first_data = ROOT_START + ROOT_ENTRIES * 32 // SECTOR
+    total = min(len(image) // SECTOR, (ROOT_START - FAT_START) * SECTOR // 2)
+    return [n for n in range(first_data, total) if struct.unpack_from("<H", image, FAT_START * SECTOR + 2 * n)[0] == 0]
+
+
+def add_file(path, name, data):
+    """Adds a file of at most one sector to the root directory of an image."""
+    if len(data) > SECTOR:
+        raise ValueError("one sector at most")
+    with open(path, "r+b") as f:
+        image = bytearray(f.read())
+        n = _free_sectors(image)[0]
+        struct.pack_into("<H", image, FAT_START * SECTOR + 2 * n, 0xFFFF)
+        image[n * SECTOR:n * SECTOR + len(data)] = data
+        f.seek(0)
+        f.write(image)
+    add_empty_files(path, [name])
+    with open(path, "r+b") as f:
+        image = bytearray(f.read())
+        for i in range(ROOT_ENTRIES):
+            at = ROOT_START * SECTOR + 32 * i
+            full = image[at:at + 8].decode("latin-1").rstrip(" ") + "." + image[at + 8:at + 11].decode("latin-1").rstrip(" ")
+            if full == name:
+                struct.pack_into("<HI", image, at + 26, n, len(data))
+                break
+        f.seek(0)
+        f.write(image)
+
+
+def fill_disk(path):
+    """Takes every free sector of an image into one file, FILL.BIN, so that nothing more can be written."""
+    with open(path, "r+b") as f:
+        image = bytearray(f.read())
+        free = _free_sectors(image)
+        for a, b in zip(free, free[1:] + [None]):
+            struct.pack_into("<H", image, FAT_START * SECTOR + 2 * a, 0xFFFF if b is None else b)
+        f.seek(0)
+        f.write(image)
+    add_empty_files(path, ["FILL.BIN"])
+    with open(path, "r+b") as f:
+        image = bytearray(f.read())
+        for i in range(ROOT_ENTRIES):
+            at = ROOT_START * SECTOR + 32 * i
+            if image[at:at + 11] == b"FILL    BIN":
+                struct.pack_into("<HI", image, at + 26, free[0], len(free) * SECTOR)
+                break
+        f.seek(0)
+        f.write(image)
