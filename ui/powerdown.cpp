@@ -63,7 +63,7 @@ void powerdown_screen()
     dt_format(line, sizeof line, "%H:%M:%S", due.start);
     centred(50, line);
     // Noted on the debug output as well, for the tests that drive the programs.
-    char note[48];
+    char note[64];
     std::snprintf(note, sizeof note, "auto start activated, %.6s %s", due.app_id.data(), line);
     host_debug_output(note);
     gfx_flush_all();
