@@ -134,3 +134,22 @@ def fill_disk(path):
                 break
         f.seek(0)
         f.write(image)
+
+
+def patch_file(path, name, offset, data):
+    """Overwrites bytes of a file inside its first sector (the size is not changed)."""
+    with open(path, "r+b") as f:
+        image = bytearray(f.read())
+        for i in range(ROOT_ENTRIES):
+            at = ROOT_START * SECTOR + 32 * i
+            full = image[at:at + 8].decode("latin-1").rstrip(" ") + "." + image[at + 8:at + 11].decode("latin-1").rstrip(" ")
+            if image[at] in (0, 0xE5) or full != name:
+                continue
+            first = struct.unpack_from("<H", image, at + 26)[0]
+            if offset + len(data) > SECTOR:
+                raise ValueError("the first sector only")
+            image[first * SECTOR + offset:first * SECTOR + offset + len(data)] = data
+            f.seek(0)
+            f.write(image)
+            return
+    raise KeyError(name)
