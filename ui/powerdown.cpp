@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "measure/autostart.h"
+#include "runtime/host/host.h"
 #include "runtime/hwhooks.h"
 #include "runtime/startup.h"
 #include "runtime/texts.h"
@@ -61,6 +62,10 @@ void powerdown_screen()
     centred(40, line);
     dt_format(line, sizeof line, "%H:%M:%S", due.start);
     centred(50, line);
+    // Noted on the debug output as well, for the tests that drive the programs.
+    char note[64];
+    std::snprintf(note, sizeof note, "auto start activated, %.6s %s", due.app_id.data(), line);
+    host_debug_output(note);
     gfx_flush_all();
     gfx_hold();
     sem_signal(&powerdown_start_sem);

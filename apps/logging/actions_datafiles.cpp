@@ -1,11 +1,15 @@
 #include "apps/logging/actions_datafiles.h"
 
+#include <cstdio>
+
 #include "apps/logging/rule_names.h"
 #include "measure/datafile.h"
 #include "measure/recfile.h"
+#include "runtime/host/host.h"
 #include "runtime/mailbox.h"
 #include "ui/autostart_screen.h"
 #include "ui/datafile_screens.h"
+#include "ui/dispparam.h"
 #include "ui/listbox.h"
 #include "ui/menu.h"
 #include "ui/recalled.h"
@@ -20,6 +24,14 @@ using namespace kv5102;
 uint8_t recall_result;              // 1 when the last recall read its file
 const menu_record* kept_menu;       // the Data Files menu and its item, kept while a screen covers it
 uint8_t kept_item;
+
+// Each recall is noted on the debug output as well, for the tests that drive the program.
+void note_recall()
+{
+    char line[40];
+    std::snprintf(line, sizeof line, "recall %s %s", recall_name, recall_result ? "read" : "unreadable");
+    host_debug_output(line);
+}
 
 // A box over the file menu, or its absence when something is tagged.
 void if_tagged(int16_t command)
@@ -96,16 +108,22 @@ void act_filelist_draw()
 
 void act_filelist_down() { filelist_move(+1); }
 void act_filelist_up() { filelist_move(-1); }
-void act_recall_load() { recall_result = measfile_load(recall_name); }
+void act_recall_load()
+{
+    recall_result = measfile_load(recall_name);
+    note_recall();
+}
 
 void act_recall_load_first()
 {
     datafile_step(recall_name, 0, 1);
-    recall_result = measfile_load(recall_name);
+    act_recall_load();
 }
 
 void act_recall_error_draw()
 {
+    // Stepped to from a file that was shown, the values would go on being drawn over the page.
+    dispparam_values_off();
     recall_error_page();
     draw_title_with_arrows(recall_name);
 }

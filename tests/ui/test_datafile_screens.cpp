@@ -293,3 +293,45 @@ TEST_F(DataFileScreens, AutoStartSpaceCountsOwnPresetEntriesToAFile)
 }
 
 }  // namespace
+
+// What the wake-up command of the instrument's alarm runs (nothing posts it on the PC): the measurement in 000
+// is kept under the next free number, then an own entry due within five minutes starts with its stored
+// setup, and without one the program powers down again.
+TEST_F(DataFileScreens, WakeUpKeepsTheMeasurementThenStartsADueEntryOrPowersDown)
+{
+    struct wake_case {
+        const char* what;
+        bool due;            // an own entry five minutes ahead
+        bool numbers_full;   // no free number for 000
+    };
+    for (const wake_case w : {wake_case{"due", true, false}, wake_case{"nothing due", false, false},
+                              wake_case{"no free number", false, true}}) {
+        SCOPED_TRACE(w.what);
+        fs_lock_take();
+        fs_remove("AUTOSTRT.SYS");
+        put("001.M02", "a");
+        put("000.M02", "measurement");
+        datafile_scan();
+        if (w.numbers_full)
+            for (int16_t n = 1; n < DATAFILE_NUMBERS; ++n) datafile_map[static_cast<size_t>(n)] |= DATAFILE_EXISTS;
+        const std::string empty = entry(nullptr, dt_min, 1);
+        const std::string due = entry("KV5102", {10, 3, 2027, 12, 5, 0}, 3);
+        put("AUTOSTRT.SYS", empty + (w.due ? due : empty) + empty + empty);
+        meas_unsaved = 1;
+        mailbox_reset();
+        kv5102_action_table[ACT_AUTOSTART_CHECK]();   // what the wake-up command runs
+        EXPECT_EQ(exists("000.M02"), w.numbers_full);
+        EXPECT_EQ(exists("002.M02"), !w.numbers_full);
+        EXPECT_EQ(meas_unsaved, w.numbers_full ? 1 : 0);
+        if (w.due)
+            EXPECT_EQ(get_command_mailbox()->count, 0);
+        else
+            EXPECT_EQ(posted(), UI_CMD_POWER_DOWN);
+        // A taken entry is emptied in the file, so that it starts only once.
+        EXPECT_EQ(slurp("AUTOSTRT.SYS").substr(AUTOSTART_ENTRY_SIZE, 6), std::string(6, '\0'));
+        fs_lock_take();
+        fs_remove("002.M02");
+        fs_lock_take();
+        fs_remove("000.M02");
+    }
+}
