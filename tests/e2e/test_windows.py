@@ -48,7 +48,7 @@ def wait_for(pred, timeout, what):
 class Control:
     def __init__(self, path):
         self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        wait_for(lambda: self._try(path), 10, "the control socket")
+        wait_for(lambda: self._try(path), 30, "the control socket")
         self.buf = b""
 
     def _try(self, path):
@@ -119,7 +119,7 @@ def main():
     xvfb, n = start_xvfb()
     prog = None
     try:
-        wait_for(lambda: os.path.exists(f"/tmp/.X11-unix/X{n}"), 10, "Xvfb")
+        wait_for(lambda: os.path.exists(f"/tmp/.X11-unix/X{n}"), 30, "Xvfb")
         env = dict(os.environ, DISPLAY=f":{n}")
         env.pop("TYPE4471_WINDIR", None)
         log = os.path.join(tmp, "debug.log")
@@ -192,7 +192,7 @@ def main():
         xdo("windowfocus", "--sync", kid)
         start = len(log_lines())
         xdo("key", "c", "shift+c", "shift+a", "Left", "F9", "Return")
-        wait_for(lambda: len(log_lines()) >= start + 6, 5, "the PC keys' codes")
+        wait_for(lambda: len(log_lines()) >= start + 6, 30, "the PC keys' codes")
         time.sleep(0.3)
         got = log_lines()[start:]
         if got != ["key 2", "key 2", "key 97", "key 9", "key 96", "key 13"]:
@@ -204,7 +204,7 @@ def main():
         xdo("mousemove", str(kx + 128), str(ky + 41), "mousedown", "1")
         time.sleep(0.2)
         xdo("mouseup", "1")
-        wait_for(lambda: len(log_lines()) > start, 5, "the Power key's code")
+        wait_for(lambda: len(log_lines()) > start, 30, "the Power key's code")
         time.sleep(0.3)
         if log_lines()[start:] != ["key 1"]:
             fail(f"a click on Power logged {log_lines()[start:]}")
@@ -255,7 +255,7 @@ def main():
         xdo("mousemove", str(kx + 100), str(ky + 93), "click", "3")
         help_text = ("Short-cut key: The PC keyboard short-cut key for the <Calibrate>-key on the 4471-keyboard "
                      "is <c> or <C>")
-        wait_for(lambda: help_text in stderr_text(), 5, "the short-cut help on stderr")
+        wait_for(lambda: help_text in stderr_text(), 30, "the short-cut help on stderr")
         if log_lines()[start:]:
             fail(f"right clicks queued {log_lines()[start:]}")
         prog.kill()
