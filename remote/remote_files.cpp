@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "measure/datafile.h"
+#include "measure/measure_build.h"
 #include "remote/remote_reply.h"
 #include "runtime/datetime.h"
 #include "runtime/host/host.h"
@@ -185,7 +186,8 @@ void remote_file_space(uint8_t code)
 
 void remote_file_save(uint8_t code, remote_file_keywords kw)
 {
-    const uint8_t saved = measfile_save_as(datafile_next_number());
+    const auto save_as = measure_build_current().save_as;
+    const uint8_t saved = (save_as ? save_as : measfile_save_as)(datafile_next_number());
     reply_begin(code);
     reply_set_keyword(1, saved ? kw.ok : kw.fail);
     reply_send();
