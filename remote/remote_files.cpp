@@ -8,6 +8,7 @@
 #include "remote/remote_reply.h"
 #include "runtime/datetime.h"
 #include "runtime/host/host.h"
+#include "runtime/mailbox.h"
 
 namespace {
 
@@ -191,4 +192,6 @@ void remote_file_save(uint8_t code, remote_file_keywords kw)
     reply_begin(code);
     reply_set_keyword(1, saved ? kw.ok : kw.fail);
     reply_send();
+    // A data-file menu or file manager on the screen shows the new number.
+    post_event_key(EV_REMOTE_CHANGED);
 }
