@@ -246,11 +246,22 @@ void spectrum_second()
                         : int16_t{-1};
 }
 
+// Drops the slots not yet drained. Their marks are still acted on, so that a request they carry frees its
+// caller and the engine's view follows the sequencer's.
+// After an overrun the whole ring is unread.
+void drop_unread_slots()
+{
+    int n = (sring.write_index - sring.read_index + SPECTRUM_RING_SLOTS) % SPECTRUM_RING_SLOTS;
+    if (sring.overrun) n = SPECTRUM_RING_SLOTS;
+    for (int k = 0; k < n; ++k) scan_state_action(sring.state[(sring.read_index + k) % SPECTRUM_RING_SLOTS]);
+    sring.read_index = sring.write_index;
+    sring.overrun = 0;
+}
+
 void scan_reset_request()
 {
-    sring.overrun = 0;
+    drop_unread_slots();
     scan.reset_request = 0;
-    sring.read_index = sring.write_index;
     spectrum_reset();
     scan.ack_reset = 0;
 }
@@ -503,8 +514,7 @@ uint8_t spectrum_is_stopped() { return static_cast<uint8_t>(scan.stopped); }
 
 void scan_resync()
 {
-    sring.overrun = 0;
-    sring.read_index = sring.write_index;
+    drop_unread_slots();
     scan.running = 0;
     scan.stopped = 1;
     scan.req_start = 1;

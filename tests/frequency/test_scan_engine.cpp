@@ -213,6 +213,20 @@ TEST_F(ScanEngine, ReadingsOfZeroAreUnderRange)
     EXPECT_EQ(band_flags(6, REC_LIVE, 1), BAND_FINISHED | BAND_UNDERRANGE);
 }
 
+// The drain's start-up reset drops the slots written before it, but not the requests they carry.
+TEST_F(ScanEngine, RequestsBeforeTheFirstDrainAreTaken)
+{
+    fa_run([] {
+        spectrum_request(SPECTRUM_RESET);
+        spectrum_request(SPECTRUM_CONTINUE);
+        fa_ticks(4);
+    });
+    EXPECT_EQ(scan.ack_reset, 0);
+    EXPECT_EQ(scan.ack_continue, 0);
+    EXPECT_EQ(scan.running, 1);
+    EXPECT_EQ(spectrum_is_stopped(), 0);
+}
+
 TEST_F(ScanEngine, HistoryRestoreWithoutEntriesDoesNothing)
 {
     scan_history_restore(30);
