@@ -24,7 +24,7 @@
 namespace {
 uint32_t fake_ms;
 uint32_t fake_clock() { return fake_ms; }
-task_block blocks[3];
+task_block blocks[4];
 void (*script)();
 uint32_t ticks_driven;
 
@@ -73,7 +73,8 @@ void fa_set(int offset, uint32_t value, int width)
     setup_apply(1);
 }
 
-void fa_run(void (*fn)(), bool with_autosave)
+namespace {
+void run_tasks(void (*fn)(), bool with_autosave, bool with_sample_task)
 {
     script = fn;
     kernel_reset();
@@ -82,6 +83,8 @@ void fa_run(void (*fn)(), bool with_autosave)
     display_values_sem = {};
     fake_ms = 1000;
     host_clock_override(fake_clock);
+    sample_tick_sem = {};
+    if (with_sample_task) task_create({1, sample_task, &blocks[3], 250, 0});
     task_create({1, driver, &blocks[0], 250, 0});
     if (with_autosave) task_create({1, autosave_task, &blocks[1], 250, 0});
     task_create({3, idle, &blocks[2], 250, 0});
@@ -92,6 +95,10 @@ void fa_run(void (*fn)(), bool with_autosave)
     fs_lock = {};
     sem_signal(&fs_lock);
 }
+}  // namespace
+
+void fa_run(void (*fn)(), bool with_autosave) { run_tasks(fn, with_autosave, false); }
+void fa_run_with_sample_task(void (*fn)()) { run_tasks(fn, true, true); }
 
 void fa_ticks(uint32_t n)
 {

@@ -14,6 +14,8 @@ void fa_set(int offset, uint32_t value, int width = 1);
 // Runs fn in a task of priority 1 beside the idle task (and the auto-save task when asked) until fn
 // returns; the clock moves on whenever only the idle task is ready.
 void fa_run(void (*fn)(), bool with_autosave = false);
+// The same with the sample task and the auto-save task running (the engine's own pace).
+void fa_run_with_sample_task(void (*fn)());
 // n ticks of input, the drain after every fourth as the sample task does (inside fa_run).
 void fa_ticks(uint32_t n);
 // Ticks until the engine stops (at most limit); returns the ticks driven.
