@@ -305,10 +305,3 @@ uint8_t scan_control_field_prev(uint8_t field)
     if (!fixed && f == 4) f = 2;
     return static_cast<uint8_t>(f);
 }
-
-void inout_step(int8_t step)
-{
-    int8_t m = wrap(SETUP_AUX2_MODE, step, 0, 3);
-    if (m == 1) m = step_wrap(m, step, 0, 3);
-    edit_put(SETUP_AUX2_MODE, m);
-}

@@ -49,5 +49,3 @@ void spectrum_limits_text(char* out, int size, uint8_t slot);
 void scan_control_step(uint8_t field, int8_t step);
 uint8_t scan_control_field_next(uint8_t field);
 uint8_t scan_control_field_prev(uint8_t field);
-// Input/Output: the AUX 2 mode among DC Output, Trigger Input and Trigger Output.
-void inout_step(int8_t step);

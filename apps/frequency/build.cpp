@@ -13,6 +13,7 @@
 #include "measure/measure_build.h"
 #include "remote/serial_link.h"
 #include "runtime/build.h"
+#include "ui/setup_screen.h"
 #include "ui/ui_build.h"
 
 namespace {
@@ -26,6 +27,9 @@ constexpr measure_build kv5101_measure = {
     spectrum_save_live, spectrum_apply_recalled_setup, spectrum_file_write,
 };
 
+// No Short logging, no AUX 1 weighting memory; Input/Output changes only AUX 2.
+constexpr setup_screens_build kv5101_setup_screens = {0, -1, 0, 1};
+
 constexpr ui_build kv5101_ui = {
     kv5101::UI_CMD_BOX_OPENED, kv5101::UI_CMD_BOX_CLOSED,
     1,   // draw_line also draws shallow lines that fall to the right
@@ -34,6 +38,7 @@ constexpr ui_build kv5101_ui = {
     serial_reopen,
     0,   // no Short logging to leave for the calibration
     kv5101::SV_AUTO_START_SHOWN,
+    &kv5101_setup_screens,
 };
 }  // namespace
 
