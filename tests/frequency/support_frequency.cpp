@@ -1,7 +1,6 @@
 #include "support_frequency.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <vector>
 
 #include "apps/frequency/analyser_setup.h"
@@ -15,10 +14,8 @@
 #include "runtime/build.h"
 #include "runtime/fs.h"
 #include "runtime/host/host.h"
-#include "runtime/host/host_disk.h"
 #include "runtime/kernel.h"
 #include "runtime/mailbox.h"
-#include "runtime/ramdisk.h"
 #include "runtime/startup.h"
 
 namespace {
@@ -118,49 +115,6 @@ uint32_t fa_ticks_until_stopped(uint32_t limit)
         if (ticks_driven % 4 == 0 && spectrum_is_stopped()) break;
     }
     return n;
-}
-
-fa_disk::fa_disk()
-{
-    char templ[] = "/tmp/t4471_frequency_XXXXXX";
-    const char* d = mkdtemp(templ);
-    if (d == nullptr) std::abort();
-    dir = d;
-    host_options opt = host_get_options();
-    opt.windir = dir;
-    opt.headless = true;
-    host_set_options(opt);
-    host_disk_set_ops(nullptr);
-    ramdisk_close();
-    kernel_reset();
-    fs_lock = {};
-    sem_signal(&fs_lock);
-    fs_mount(nullptr, false);
-}
-
-fa_disk::~fa_disk()
-{
-    ramdisk_close();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-}
-
-std::string fa_slurp(const char* name)
-{
-    fs_lock_take();
-    const fs_handle h = fs_open(name, FS_MODE_80 | FS_READ);
-    if (h == FS_INVALID_HANDLE) return "<missing>";
-    std::string out;
-    char buf[256];
-    for (;;) {
-        fs_lock_take();
-        const int16_t n = fs_read(h, buf, sizeof buf);
-        if (n <= 0) break;
-        out.append(buf, static_cast<size_t>(n));
-    }
-    fs_lock_take();
-    fs_close(h);
-    return out;
 }
 
 void fa_fill_disk_to(uint16_t sectors)

@@ -1,6 +1,6 @@
 // Helpers of the Frequency Analysis tests: the program's build data with its default setup in every
 // slot and the engine as at program start, test data of a fixture, ticks driven by hand inside a task
-// of a kernel on a clock of the test's own, and a fresh RAM disk.
+// of a kernel on a clock of the test's own, and a RAM disk filled to a given free space.
 #pragma once
 
 #include <cstdint>
@@ -21,11 +21,5 @@ void fa_ticks(uint32_t n);
 // Ticks until the engine stops (at most limit); returns the ticks driven.
 uint32_t fa_ticks_until_stopped(uint32_t limit);
 
-struct fa_disk {
-    std::string dir;
-    fa_disk();    // a new Windows directory, mounted (formatted)
-    ~fa_disk();
-};
-std::string fa_slurp(const char* name);
 // Fills the RAM disk until exactly `sectors` sectors are free.
 void fa_fill_disk_to(uint16_t sectors);

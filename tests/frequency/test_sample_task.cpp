@@ -19,6 +19,7 @@
 #include "runtime/fs.h"
 #include "runtime/host/host.h"
 #include "runtime/kernel.h"
+#include "support/fresh_disk.h"
 #include "support_frequency.h"
 
 namespace {
@@ -94,7 +95,7 @@ void run_engine(void (*script)())
 
 TEST_F(SampleTask, OctaveScanOfASteadyLevelMatchesTheModelAndIsStoredTwice)
 {
-    fa_disk disk;
+    fresh_disk disk;
     fa_set(SETUP_AUTO_SAVE, 1);
     run_engine(measure_and_store);
     ASSERT_EQ(seen.stopped, 1);
@@ -117,7 +118,7 @@ TEST_F(SampleTask, OctaveScanOfASteadyLevelMatchesTheModelAndIsStoredTwice)
     // Auto Save stored number 1 as the scan ended, the Save key number 2; both alike.
     ASSERT_EQ(seen.first_store, 1);
     ASSERT_EQ(seen.second_store, 2);
-    const std::string autosaved = fa_slurp("001.M01"), saved = fa_slurp("002.M01");
+    const std::string autosaved = disk_slurp("001.M01"), saved = disk_slurp("002.M01");
     ASSERT_EQ(autosaved.size(), 703u);
     EXPECT_EQ(saved, autosaved);
     EXPECT_EQ(autosaved.substr(0, 20), std::string("KT4471,KV5101,1,0,1\n"));
@@ -178,7 +179,7 @@ TEST_F(SampleTask, ShiftMarksEveryBandOverloaded)
 
 TEST_F(SampleTask, SlowWeightingStoresOnlyItsOwnMaximaAndMinima)
 {
-    fa_disk disk;
+    fresh_disk disk;
     fa_set(SETUP_TIME_WEIGHTING, 1);
     fa_set(SETUP_TIME_WEIGHTING_COPY, 1);
     run_engine([] {
@@ -186,7 +187,7 @@ TEST_F(SampleTask, SlowWeightingStoresOnlyItsOwnMaximaAndMinima)
         spectrum_save_live(datafile_next_number());
     });
     EXPECT_EQ(seen.ticks, 2754u + 9 * (608 - 76));
-    const std::string f = fa_slurp("001.M01");
+    const std::string f = disk_slurp("001.M01");
     ASSERT_EQ(f.size(), 703u);
     for (size_t w : {1, 2, 3, 4, 5}) EXPECT_EQ(word_at(f, MDECT2_AT + HEADER + 2 * w), LEVEL_NA) << w;
     EXPECT_NE(word_at(f, MDECT2_AT + HEADER + 2 * 6), LEVEL_NA);
@@ -200,14 +201,14 @@ TEST_F(SampleTask, StoreKeepsTheReserveFree)
 {
     for (uint16_t sectors : {202, 203}) {
         SCOPED_TRACE(sectors);
-        fa_disk disk;
+        fresh_disk disk;
         free_sectors_left = sectors;
         run_engine([] {
             fa_fill_disk_to(free_sectors_left);
             store_result = spectrum_save_live(datafile_next_number());
         });
         EXPECT_EQ(store_result, sectors == 203 ? 1 : 0);
-        EXPECT_EQ(fa_slurp("001.M01") == "<missing>", sectors == 202);
+        EXPECT_EQ(disk_slurp("001.M01") == "<missing>", sectors == 202);
     }
     EXPECT_EQ(measfile_save_as(-1, 0), 0);
 }

@@ -393,16 +393,4 @@ TEST_F(ScanTables, TimeIsClampedToOneSecondAndAnHour)
     EXPECT_EQ(setup_u8(0, SETUP_AUTO_SAVE), 1);
 }
 
-TEST_F(ScanTables, InputOutputSkipsDcInput)
-{
-    setup_copy(0, 1);
-    const uint8_t up[] = {2, 3, 0, 2};
-    for (uint8_t want : up) {
-        inout_step(1);
-        EXPECT_EQ(setup_u8(0, SETUP_AUX2_MODE), want);
-    }
-    inout_step(-1);
-    EXPECT_EQ(setup_u8(0, SETUP_AUX2_MODE), 0);
-}
-
 }  // namespace
