@@ -172,9 +172,28 @@ void analyser_setup_apply(uint8_t slot)
     spectrum_engine_flags(current_setup_slot);
 }
 
+namespace {
+// Detector 1 carries the bands and detector 2 is always RMS: nothing sets the one or combines the other.
+uint8_t weighting1_fixed(uint8_t) { return 0; }
+uint8_t det2_fixed(uint8_t) { return 0; }
+uint8_t det2_step_fixed(uint8_t slot, int8_t) { return setup_u8(slot, SETUP_DET2_MODE); }
+// The bandwidth of a slot stepped with wrap between 1/3 and 1/1 octave.
+uint8_t bandwidth_step(uint8_t slot, int8_t step)
+{
+    const int8_t bw = step_wrap(setup_s8(slot, SETUP_BANDWIDTH), step, 0, 1);
+    setup_put8(slot, SETUP_BANDWIDTH, static_cast<uint8_t>(bw));
+    return static_cast<uint8_t>(bw);
+}
+// The analyser's start-up has no bandwidth to normalise (validation keeps it 0 or 1).
+void startup_finish_none() {}
+}  // namespace
+
 const setup_build analyser_setup_build = {
-    ANALYSER_SETUP_SIZE, analyser_setup_defaults.data(), analyser_setup_validate, analyser_setup_apply, 0,
-    nullptr, params_build_availability_of_slot, nullptr, analyser_measpar_lines, measpar_fixed_lines,
+    ANALYSER_SETUP_SIZE, analyser_setup_defaults.data(), analyser_setup_validate, analyser_setup_apply,
+    nullptr,   // no logging modes to arrange at the commit
+    setup_set_bandwidth_analyser, weighting1_fixed, det2_fixed, bandwidth_step, det2_step_fixed,
+    1,         // setup_copy leaves byte 34 (the time weighting) as it is
+    params_build_availability_of_slot, startup_finish_none, analyser_measpar_lines, measpar_fixed_lines,
 };
 
 // ---- Setters -------------------------------------------------------------------------------------------------

@@ -67,7 +67,7 @@ void results_blank_for_mode(uint8_t stored)
     }
 }
 
-uint8_t spectrum_file_write(fs_handle h, uint8_t stored)
+void spectrum_file_write(fs_handle h, uint8_t stored)
 {
     const uint8_t slot = current_setup_slot;
     recfile_write_identity(h);
@@ -87,7 +87,14 @@ uint8_t spectrum_file_write(fs_handle h, uint8_t stored)
     if (det2_written(slot)) recfile_write_record(h, TAG_MDECT2, det2);
     recfile_write_record(h, TAG_MSPECTRUM, spectrum);
     spectrum_data_measured = 0;
-    return 1;
+}
+
+void spectrum_autostart_need(uint8_t slot, uint32_t* files, uint32_t* bytes)
+{
+    constexpr uint32_t SECTOR = 256;
+    const bool stores = setup_u8(slot, SETUP_AUTO_SAVE) == 1;
+    *files = stores ? 1 : 0;
+    *bytes = stores ? (spectrum_file_size(slot) + SECTOR - 1) / SECTOR * SECTOR : 0;
 }
 
 void scan_end_snapshot() { spectrum_stored = {live_basic, live_det2, spectrum_totals}; }

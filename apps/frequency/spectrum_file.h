@@ -23,7 +23,10 @@ extern spectrum_stored_copy spectrum_stored;
 
 uint32_t spectrum_file_size(uint8_t slot);
 uint16_t spectrum_file_size16(uint8_t slot);
-uint8_t spectrum_file_write(fs_handle h, uint8_t stored);
+void spectrum_file_write(fs_handle h, uint8_t stored);
+// What an auto-started measurement with the stored setup of a slot writes: with Auto Save one file of
+// whole sectors.
+void spectrum_autostart_need(uint8_t slot, uint32_t* files, uint32_t* bytes);
 void results_blank_for_mode(uint8_t stored);
 void scan_end_snapshot();
 void autosave_task();

@@ -29,5 +29,3 @@ uint8_t measfile_save_as(int16_t number, uint8_t stored)
     fs_close(h);
     return 1;
 }
-
-uint8_t measfile_write_live(fs_handle h) { return measure_build_current().file_write(h, 0); }

@@ -14,5 +14,3 @@ constexpr uint32_t MEASFILE_STORE_RESERVE = 51200;
 // kept at the end of the last measurement (1). 1 stored; 0 when there is no number, too little free
 // space (the file's size + the reserve) or the file did not open, and then nothing is written.
 uint8_t measfile_save_as(int16_t number, uint8_t stored);
-// The plug-in's writer of the live results (its file_write_header).
-uint8_t measfile_write_live(fs_handle h);
