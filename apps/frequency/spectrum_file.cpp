@@ -40,19 +40,9 @@ namespace {
 meas_basic& basic_of(uint8_t stored) { return stored ? spectrum_stored.basic : live_basic; }
 meas_det2& det2_of(uint8_t stored) { return stored ? spectrum_stored.det2 : live_det2; }
 bool det2_written(uint8_t slot) { return setup_u8(slot, SETUP_DET2_MODE) == DET2_RMS; }
-}  // namespace
 
-uint32_t spectrum_file_size(uint8_t slot)
-{
-    uint32_t n = recfile_identity_size();
-    for (uint8_t tag : {TAG_SERIALNO, TAG_CINITIAL, TAG_CSETUP, TAG_MSETUP, TAG_MBASIC, TAG_MSPECTRUM})
-        n += recfile_record_size(tag);
-    if (det2_written(slot)) n += recfile_record_size(TAG_MDECT2);
-    return n;
-}
-
-uint16_t spectrum_file_size16(uint8_t slot) { return static_cast<uint16_t>(spectrum_file_size(slot)); }
-
+// The results this setup does not produce, set to -30000 in place before writing (stored 0: the live
+// records, 1: the stored copy).
 void results_blank_for_mode(uint8_t stored)
 {
     if (stored > 1) soft_error();
@@ -66,6 +56,18 @@ void results_blank_for_mode(uint8_t stored)
     default: break;
     }
 }
+}  // namespace
+
+uint32_t spectrum_file_size(uint8_t slot)
+{
+    uint32_t n = recfile_identity_size();
+    for (uint8_t tag : {TAG_SERIALNO, TAG_CINITIAL, TAG_CSETUP, TAG_MSETUP, TAG_MBASIC, TAG_MSPECTRUM})
+        n += recfile_record_size(tag);
+    if (det2_written(slot)) n += recfile_record_size(TAG_MDECT2);
+    return n;
+}
+
+uint16_t spectrum_file_size16(uint8_t slot) { return static_cast<uint16_t>(spectrum_file_size(slot)); }
 
 void spectrum_file_write(fs_handle h, uint8_t stored)
 {

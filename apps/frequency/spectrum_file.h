@@ -27,7 +27,6 @@ void spectrum_file_write(fs_handle h, uint8_t stored);
 // What an auto-started measurement with the stored setup of a slot writes: with Auto Save one file of
 // whole sectors.
 void spectrum_autostart_need(uint8_t slot, uint32_t* files, uint32_t* bytes);
-void results_blank_for_mode(uint8_t stored);
 void scan_end_snapshot();
 void autosave_task();
 // Waits until the auto-save task has no store under way or pending.
