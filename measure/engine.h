@@ -8,6 +8,7 @@
 
 #include "measure/level.h"
 #include "measure/records.h"
+#include "measure/time_weight.h"
 
 constexpr int RING_SLOTS = 127;
 constexpr uint8_t TICKS_PER_SECOND = 160;
@@ -118,11 +119,6 @@ void measure_tick_short();
 // The statistics sample of the Logging engine: into the live distribution.
 void measure_stat_sample(int16_t level);
 void overload_check();
-void time_weight_det1(int16_t level);
-void time_weight_det2(int16_t level);
-void time_weight_reset_det1();
-void time_weight_reset_det2();
-void time_weight_reset();
 void impulse_hold(int det, int16_t level);
 
 // Per second and period (measure_second.cpp).

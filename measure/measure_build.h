@@ -29,6 +29,11 @@ struct measure_build {
     void (*autostart_need)(uint8_t slot, uint32_t* files, uint32_t* bytes);
     // 1 when the engine forms the result code; null: every code.
     uint8_t (*serves)(uint8_t code);
+    // Keeps the live measurement as data file `number`; 1 done. Null: the Logging program's rename of
+    // the running file.
+    uint8_t (*save_as)(int16_t number);
+    // The setup of the data file just read, into the result slot; 0 invalid. Null: the Logging form.
+    uint8_t (*recalled_setup_apply)();
 };
 
 // The Logging program's engine and setup, which the other programs also start from.

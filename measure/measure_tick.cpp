@@ -109,16 +109,10 @@ void impulse_hold(int det, int16_t level)
     if (level > imp) imp = level;
 }
 
-void overload_check()
+void overload_indicator_tick(bool overloaded)
 {
-    const bool overloaded = eng.overload != 0 || host_shift_held();
     if (overloaded) {
         const bool was_zero = eng.overload_hold == 0;
-        if (!meas_stopped) {
-            ++live_basic.overload_ticks;
-            ++live_totals.overload_ticks;
-            log_record_flags |= 0x40;
-        }
         eng.overload_hold = TICKS_PER_SECOND;
         if (was_zero && eng.overload_callback) eng.overload_callback(0);
     }
@@ -127,6 +121,20 @@ void overload_check()
         if (eng.overload_hold == 0 && eng.overload_callback) eng.overload_callback(1);
     }
 }
+
+void overload_check()
+{
+    const bool overloaded = eng.overload != 0 || host_shift_held();
+    if (overloaded && !meas_stopped) {
+        ++live_basic.overload_ticks;
+        ++live_totals.overload_ticks;
+        log_record_flags |= 0x40;
+    }
+    overload_indicator_tick(overloaded);
+}
+
+int16_t time_weight_fast(uint8_t det) { return eng.tw[det & 1].fast_level; }
+int16_t time_weight_slow(uint8_t det) { return eng.tw[det & 1].slow_level; }
 
 void measure_tick()
 {

@@ -118,8 +118,8 @@ void param_fill(param_descriptor& d)
     d.b[PD_A8] = p.attr[8];
 }
 
-void params_build_availability(uint8_t det2_mode, uint8_t w1, uint8_t w2, uint8_t aux1, uint8_t aux2, int8_t sel1,
-                               int8_t sel2)
+param_flags params_base_flags(uint8_t det2_mode, uint8_t w1, uint8_t w2, uint8_t aux1, uint8_t aux2, int8_t sel1,
+                              int8_t sel2)
 {
     const bool rms = det2_mode == 3, a = w1 == 1;
     const bool sel_rms_or_0 = sel1 == 5 || sel1 == 0;
@@ -143,8 +143,16 @@ void params_build_availability(uint8_t det2_mode, uint8_t w1, uint8_t w2, uint8_
     if (aux2 == 1) f[30] = 0x80;
     f[31] = f[32] = f[33] = f[35] = f[36] = f[38] = 0x80;
     if (!dispparam_recalled) f[34] = 0x80;
+    return f;
+}
 
-    const uint8_t app_bit = static_cast<uint8_t>(1u << app_own_record().code);
+uint8_t param_app_bit() { return static_cast<uint8_t>(1u << app_own_record().code); }
+
+void params_build_availability(uint8_t det2_mode, uint8_t w1, uint8_t w2, uint8_t aux1, uint8_t aux2, int8_t sel1,
+                               int8_t sel2)
+{
+    param_flags f = params_base_flags(det2_mode, w1, w2, aux1, aux2, sel1, sel2);
+    const uint8_t app_bit = param_app_bit();
     const bool short_mode = short_mode_of(result_slot);
     for (size_t id = 0; id < PARAM_COUNT; ++id) {
         const param_info& p = param_table[id];
@@ -166,6 +174,11 @@ void params_build_availability(uint8_t det2_mode, uint8_t w1, uint8_t w2, uint8_
         }
         if (short_mode) f[id] &= static_cast<uint8_t>(~0x50);
     }
+    params_link_availability(f);
+}
+
+void params_link_availability(const param_flags& f)
+{
     for (int id = 0; id < PARAM_COUNT; ++id) {
         param_avail_entry& e = param_availability[static_cast<size_t>(id)];
         e.flags = f[static_cast<size_t>(id)];

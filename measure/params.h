@@ -57,6 +57,14 @@ void param_fill(param_descriptor& d);
 void param_apply_weightings(param_descriptor& d, uint8_t slot);
 void params_build_availability(uint8_t det2_mode, uint8_t weighting1, uint8_t weighting2, uint8_t aux1, uint8_t aux2,
                                int8_t sel1, int8_t sel2);
+// The parts of the availability that every program's form shares: the flags of each id from the setup
+// (before the application and page rules), this program's bit of the application masks, and the
+// circular links of the available ids.
+using param_flags = std::array<uint8_t, PARAM_COUNT>;
+param_flags params_base_flags(uint8_t det2_mode, uint8_t weighting1, uint8_t weighting2, uint8_t aux1, uint8_t aux2,
+                              int8_t sel1, int8_t sel2);
+uint8_t param_app_bit();
+void params_link_availability(const param_flags& f);
 // Steps and refreshes one line; leaves the soft-key choices the line offers in DivVar (Freq W. 1 or 0,
 // Time W. 2 or 0).
 void dispparam_update(uint8_t line, int8_t param_step, int8_t freq_step, int8_t time_step);

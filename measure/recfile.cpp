@@ -285,7 +285,8 @@ uint8_t measfile_load(const char* name)
     const fs_handle h = fs_open(name, OPEN_READ);
     if (h == FS_INVALID_HANDLE) return 0;
     const uint8_t read_ok = recfile_read_records(h, 0);
-    const uint8_t apply_ok = read_ok ? measfile_apply_setup() : 0;
+    const auto apply = measure_build_current().recalled_setup_apply;
+    const uint8_t apply_ok = read_ok ? (apply ? apply : measfile_apply_setup)() : 0;
     fs_lock_take();
     fs_close(h);
     return read_ok && apply_ok ? 1 : 0;

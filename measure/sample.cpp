@@ -76,7 +76,7 @@ void sample_source_reset()
 void aux_level_output(int16_t) {}
 void aux_trigger_output() {}
 
-void sample_from_files()
+std::FILE* sample_file(uint8_t which)
 {
     if (first_call) {
         first_call = false;
@@ -88,6 +88,14 @@ void sample_from_files()
             std::atexit(sample_files_close);
         }
     }
+    return which == 0 ? file1 : file2;
+}
+
+uint8_t sample_task_running() { return eng.task_started; }
+
+void sample_from_files()
+{
+    sample_file(0);
     const uint8_t i = ring.write_index;
     source_tick = static_cast<uint8_t>((source_tick + 1) % TICKS_PER_SECOND);
     ring.tick_in_second[i] = source_tick;

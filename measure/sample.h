@@ -13,6 +13,11 @@ void sample_task();
 // Fills one ring slot from the test-data files and advances the write index.
 void sample_from_files();
 void sample_files_close();
+// The test-data file of detector 1 (0, ch01.prn) or 2 (1, ch02.prn), both opened at the first call with an
+// exit handler that closes them; null when it did not open.
+std::FILE* sample_file(uint8_t which);
+// 1 once the sample task runs: requests are then taken at its boundaries.
+uint8_t sample_task_running();
 void aux_level_output(int16_t level);
 void aux_trigger_output();
 // Reads one test-data value in dB: a trailing CR is dropped, a line that is no number or a value that

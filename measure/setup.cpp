@@ -170,6 +170,11 @@ void change_and_commit(F&& change)
 
 const setup_build& this_setup_build() { return *measure_build_current().setup; }
 
+// The Logging program's forms of the per-build steps, which a build that names none runs too.
+void availability_logging(uint8_t slot);
+void startup_finish_logging();
+extern const measpar_line logging_measpar_lines[DISPPARAM_LINES];
+
 // The Logging program's forms of the routines each build brings (through its mode memories).
 void setup_commit_modes_logging();
 void setup_set_bandwidth_logging(uint8_t bandwidth);
@@ -216,9 +221,11 @@ void setup_init_defaults()
 
 void setup_copy(uint8_t destination, uint8_t source)
 {
-    const uint8_t mode = setup_u8(source, SETUP_DET2_MODE);
-    if (mode == DET2_RMS) setup_put8(source, SETUP_AVAIL_SEL2, AVAIL_SEL_RMS);
-    if (mode == DET2_PEAK) setup_put8(source, SETUP_AVAIL_SEL2, AVAIL_SEL_PEAK);
+    if (!this_setup_build().copy_keeps_selectors) {
+        const uint8_t mode = setup_u8(source, SETUP_DET2_MODE);
+        if (mode == DET2_RMS) setup_put8(source, SETUP_AVAIL_SEL2, AVAIL_SEL_RMS);
+        if (mode == DET2_PEAK) setup_put8(source, SETUP_AVAIL_SEL2, AVAIL_SEL_PEAK);
+    }
     std::memcpy(setup_slots[destination & 7].bytes.data(), setup_slots[source & 7].bytes.data(),
                 static_cast<size_t>(setup_size()));
 }
@@ -288,12 +295,10 @@ void setup_startup_load()
     for (auto& m : log_param_usage_mask) m = 0;
     cal_startup_load();
     setup_load_all();
-    const uint8_t r = result_slot;
-    params_build_availability(setup_u8(r, SETUP_DET2_MODE), setup_u8(r, SETUP_WEIGHTING1), setup_u8(r, SETUP_WEIGHTING2),
-                              setup_u8(r, SETUP_AUX1_MODE), setup_u8(r, SETUP_AUX2_MODE), setup_s8(r, SETUP_AVAIL_SEL1),
-                              setup_s8(r, SETUP_AVAIL_SEL2));
+    const setup_build& b = this_setup_build();
+    (b.availability ? b.availability : availability_logging)(result_slot);
     measpar_load();
-    setup_step_bandwidth(current_setup_slot, 0);
+    (b.startup_finish ? b.startup_finish : startup_finish_logging)();
 }
 
 void setup_activate_edit()
@@ -831,19 +836,25 @@ void measpar_load()
             ok = measpar_valid() == 1;
         }
     }
+    const setup_build& b = this_setup_build();
     if (!ok) {
-        const uint8_t w = setup_u8(result_slot, SETUP_WEIGHTING1);
-        const uint8_t lines[DISPPARAM_LINES][2] = {{0, FTW}, {1, ITW}, {2, FTW}, {31, FTW},
-                                                   {0, FTW}, {6, ITW}, {2, FTW}, {31, FTW}};
-        for (int i = 0; i < DISPPARAM_LINES; ++i)
-            dispparam_set(static_cast<uint8_t>(i + 1), lines[i][0], lines[i][1], w);
+        const measpar_line* lines = b.measpar_defaults ? b.measpar_defaults : logging_measpar_lines;
+        for (int i = 0; i < DISPPARAM_LINES; ++i) {
+            const measpar_line& l = lines[i];
+            dispparam_set(static_cast<uint8_t>(i + 1), l.id, l.time_w, setup_u8(result_slot, l.weighting_offset));
+        }
         logparam_selection_mask = 0xFFFFFFFFu;
         measpar_write();
     }
+    if (b.measpar_fixed) b.measpar_fixed();
     measpar_copy(1);
 }
 
-void measpar_save() { measpar_write(); }
+void measpar_save()
+{
+    measpar_write();
+    if (const auto fixed = this_setup_build().measpar_fixed) fixed();
+}
 
 void measpar_copy(uint8_t direction)
 {
@@ -853,9 +864,27 @@ void measpar_copy(uint8_t direction)
         dispparam_table = dispparam_backup;
 }
 
+namespace {
+void availability_logging(uint8_t r)
+{
+    params_build_availability(setup_u8(r, SETUP_DET2_MODE), setup_u8(r, SETUP_WEIGHTING1), setup_u8(r, SETUP_WEIGHTING2),
+                              setup_u8(r, SETUP_AUX1_MODE), setup_u8(r, SETUP_AUX2_MODE), setup_s8(r, SETUP_AVAIL_SEL1),
+                              setup_s8(r, SETUP_AVAIL_SEL2));
+}
+
+// Normalises the bandwidth into 0..2.
+void startup_finish_logging() { setup_step_bandwidth(current_setup_slot, 0); }
+
+const measpar_line logging_measpar_lines[DISPPARAM_LINES] = {
+    {0, FTW, SETUP_WEIGHTING1}, {1, ITW, SETUP_WEIGHTING1}, {2, FTW, SETUP_WEIGHTING1}, {31, FTW, SETUP_WEIGHTING1},
+    {0, FTW, SETUP_WEIGHTING1}, {6, ITW, SETUP_WEIGHTING1}, {2, FTW, SETUP_WEIGHTING1}, {31, FTW, SETUP_WEIGHTING1},
+};
+}  // namespace
+
 const setup_build logging_setup_build = {
     SETUP_SIZE_MAX,                     setup_defaults.data(),          setup_validate_logging,
     setup_apply_logging,                setup_commit_modes_logging,     setup_set_bandwidth_logging,
     setup_set_weighting1_logging,       setup_set_det2_combination_logging, setup_step_bandwidth_logging,
-    setup_step_det2_logging,
+    setup_step_det2_logging,            0,                              availability_logging,
+    startup_finish_logging,             logging_measpar_lines,          nullptr,
 };

@@ -187,6 +187,14 @@ void measpar_load();
 void measpar_save();
 void measpar_copy(uint8_t direction);   // 1: into the backup, 0: back from it
 
+// One default display line of the MEASPAR file: parameter id, time weighting and the setup byte whose
+// frequency weighting it gets (of the result slot).
+struct measpar_line {
+    uint8_t id;
+    uint8_t time_w;
+    uint8_t weighting_offset;
+};
+
 // The per-build part of the setup: the other programs bring their own record, validation and apply,
 // and their forms of the setters and stepping routines that the Logging program runs through its mode
 // memories (the shared names above call the running program's form).
@@ -201,6 +209,12 @@ struct setup_build {
     uint8_t (*set_det2_combination)(uint8_t row);
     uint8_t (*step_bandwidth)(uint8_t slot, int8_t step);
     uint8_t (*step_det2)(uint8_t slot, int8_t step);
+    // Null and 0 below: the Logging program's form.
+    uint8_t copy_keeps_selectors;       // 1: setup_copy does not set the source's byte 34 from its detector-2 mode
+    void (*availability)(uint8_t slot); // rebuilds the display-parameter availability from the slot
+    void (*startup_finish)();           // the last start-up step of the setups
+    const measpar_line* measpar_defaults;   // DISPPARAM_LINES lines
+    void (*measpar_fixed)();            // lines set again after every read or write of MEASPAR; null: none
 };
 extern const setup_build logging_setup_build;
 // Runs a setter's change on the edit copy of the active setup and commits it.

@@ -4,9 +4,11 @@
 #include <cstring>
 
 #include "measure/datafile.h"
+#include "measure/measure_build.h"
 #include "remote/remote_reply.h"
 #include "runtime/datetime.h"
 #include "runtime/host/host.h"
+#include "runtime/mailbox.h"
 
 namespace {
 
@@ -185,8 +187,11 @@ void remote_file_space(uint8_t code)
 
 void remote_file_save(uint8_t code, remote_file_keywords kw)
 {
-    const uint8_t saved = measfile_save_as(datafile_next_number());
+    const auto save_as = measure_build_current().save_as;
+    const uint8_t saved = (save_as ? save_as : measfile_save_as)(datafile_next_number());
     reply_begin(code);
     reply_set_keyword(1, saved ? kw.ok : kw.fail);
     reply_send();
+    // A data-file menu or file manager on the screen shows the new number.
+    post_event_key(EV_REMOTE_CHANGED);
 }

@@ -48,5 +48,4 @@ void rlog_file_save(uint8_t code, remote_token_list*)
         return;
     }
     remote_file_save(code, keywords);
-    post_event_key(EV_REMOTE_CHANGED);
 }

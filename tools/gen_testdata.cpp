@@ -3,7 +3,7 @@
 //   gen_testdata demo DIR       a lively two-minute demonstration (quiet and loud stretches, bursts
 //                               above the overload limit, dips under range)
 //   gen_testdata fixtures DIR   the small shapes of the engine tests, in DIR/constant, DIR/steps,
-//                               DIR/bursts
+//                               DIR/bursts, DIR/steady
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -70,8 +70,8 @@ bool demo(const std::string& dir)
 
 bool fixtures(const std::string& dir)
 {
-    const std::string c = dir + "/constant", st = dir + "/steps", bu = dir + "/bursts";
-    for (const auto& d : {c, st, bu}) std::system(("mkdir -p '" + d + "'").c_str());
+    const std::string c = dir + "/constant", st = dir + "/steps", bu = dir + "/bursts", sd = dir + "/steady";
+    for (const auto& d : {c, st, bu, sd}) std::system(("mkdir -p '" + d + "'").c_str());
     std::vector<std::string> a, b;
     // Constant: 50.0 dB and 60.0 dB, one second (the files repeat).
     for (int t = 0; t < TICKS; ++t) {
@@ -79,6 +79,14 @@ bool fixtures(const std::string& dir)
         b.push_back(level_line(60.0));
     }
     if (!write_pair(c, a, b)) return false;
+    // Steady: the same levels for a minute, longer than the band scans of the tests, so that no rewind
+    // (which reads one 0) falls into a scan.
+    std::vector<std::string> la, lb;
+    for (int t = 0; t < 60 * TICKS; ++t) {
+        la.push_back(level_line(50.0));
+        lb.push_back(level_line(60.0));
+    }
+    if (!write_pair(sd, la, lb)) return false;
     // Steps: 40, 70, 55 dB for 3 s each on detector 1; 50 / 90 dB on detector 2.
     a.clear();
     b.clear();

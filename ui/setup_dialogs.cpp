@@ -157,7 +157,8 @@ void corrfilters_step(int8_t s)
 
 void inout_aux1_rows()
 {
-    dialog.entries[1].state = setup_u8(SLOT, SETUP_AUX1_MODE) == 0 ? ENTRY_SHOWN : ENTRY_HIDDEN;
+    const bool weighting_row = setup_u8(SLOT, SETUP_AUX1_MODE) == 0 && !setup_screens_current().inout_aux2_only;
+    dialog.entries[1].state = weighting_row ? ENTRY_SHOWN : ENTRY_HIDDEN;
 }
 
 void inout_draw()
@@ -173,6 +174,10 @@ void inout_draw()
         dialog.entries[0].fields[0].toggle_mode = Toggle_Show;
         dialog.entries[2].fields[0].toggle_mode = Toggle_Show;
         dialog.cursor = 1;
+    }
+    if (setup_screens_current().inout_aux2_only) {
+        dialog.entries[0].fields[0].toggle_mode = Toggle_Show;
+        dialog.cursor = 2;
     }
     dialog_show();
 }
@@ -204,7 +209,9 @@ void inout_step(int8_t s)
         return;
     }
     case 2: {
-        const uint8_t v = static_cast<uint8_t>(step_wrap(static_cast<int8_t>(setup_u8(SLOT, SETUP_AUX2_MODE)), s, 0, 3));
+        int8_t m = step_wrap(static_cast<int8_t>(setup_u8(SLOT, SETUP_AUX2_MODE)), s, 0, 3);
+        if (m == 1 && setup_screens_current().inout_aux2_only) m = step_wrap(m, s, 0, 3);   // no DC input here
+        const auto v = static_cast<uint8_t>(m);
         setup_put8(SLOT, SETUP_AUX2_MODE, v);
         set_row_value(2, 0, get_text(tg::InOutfw2Group, v));
         return;

@@ -15,6 +15,9 @@ struct setup_screens_build {
     uint8_t short_logging;           // 1: the setup has a Short logging mode with screens of its own form
     int16_t aux1_weighting_memory;   // setup offset that keeps the Normal-mode AUX 1 weighting; -1 none
     uint8_t inout_weighting_only;    // 1: on Input/Output only the Freq. Wgt. field takes the cursor
+    // 1: Input/Output changes only AUX 2, among DC Output, Trigger Input and Trigger Output (AUX 1 is
+    // always an AC output and its weighting row stays empty).
+    uint8_t inout_aux2_only;
 };
 // The running program's (the Logging program's form when the build names none).
 const setup_screens_build& setup_screens_current();

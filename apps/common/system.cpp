@@ -1,6 +1,5 @@
 #include "apps/common/system.h"
 
-#include "apps/common/not_built_yet.h"
 #include "measure/datafile.h"
 #include "measure/log.h"
 #include "measure/measure.h"

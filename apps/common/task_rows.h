@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 
-#include "apps/common/not_built_yet.h"
 #include "measure/autostart.h"
 #include "measure/sample.h"
 #include "remote/print.h"

@@ -1,20 +1,35 @@
-// The Frequency Analysis program's build data: its task table, its rule base and the parts the shared code
-// reaches. Until its own engine, screens and command set are built, it names the Logging program's
-// setup and engine, its actions only leave their numbers on the debug output, and it brings no remote
-// set or printouts.
+// The Frequency Analysis program's build data: its task table, its rule base, its band-scan engine with
+// its setup record and data files, and the parts the shared code reaches. Until its screens and command
+// set are built, its actions only leave their numbers on the debug output, and it brings no remote set
+// or printouts.
 #include "apps/common/actions_not_built.h"
 #include "apps/common/system.h"
 #include "apps/common/task_rows.h"
+#include "apps/frequency/analyser_setup.h"
 #include "apps/frequency/rule_names.h"
+#include "apps/frequency/spectrum.h"
+#include "apps/frequency/spectrum_file.h"
+#include "apps/newer/measfile_store.h"
 #include "measure/measure_build.h"
 #include "remote/serial_link.h"
 #include "runtime/build.h"
+#include "ui/setup_screen.h"
 #include "ui/ui_build.h"
 
 namespace {
 task_block blocks[STORE_TASK_TABLE_ROWS];
 constexpr auto kv5101_task_table = make_store_task_table(blocks, autosave_task);
 constexpr auto kv5101_action_table = action_table_not_built_yet<kv5101::ACTION_COUNT>();
+
+constexpr measure_build kv5101_measure = {
+    &analyser_setup_build, spectrum_input_tick, spectrum_step, spectrum_request, spectrum_is_stopped,
+    spectrum_has_unsaved_data, spectrum_file_size16, nullptr, kv5101_record_dest_table,
+    nullptr,   // no statistics
+    spectrum_file_write, spectrum_autostart_need, nullptr, spectrum_save_live, spectrum_apply_recalled_setup,
+};
+
+// No Short logging, no AUX 1 weighting memory; Input/Output changes only AUX 2.
+constexpr setup_screens_build kv5101_setup_screens = {0, -1, 0, 1};
 
 constexpr ui_build kv5101_ui = {
     kv5101::UI_CMD_BOX_OPENED, kv5101::UI_CMD_BOX_CLOSED,
@@ -24,11 +39,12 @@ constexpr ui_build kv5101_ui = {
     serial_reopen,
     0,   // no Short logging to leave for the calibration
     kv5101::SV_AUTO_START_SHOWN,
+    &kv5101_setup_screens,
 };
 }  // namespace
 
 const build_data kv5101_build = {
     "KV5101", kv5101_task_table.data(), static_cast<int>(STORE_TASK_TABLE_ROWS), &blocks[STORE_TASK_TABLE_ROWS - 1],
     kv5101_key_map, nullptr, kv5101_app_records, &kv5101_rule_base, kv5101_action_table.data(), kv5101::ACTION_COUNT,
-    &logging_measure_build, &shared_system_hooks, &kv5101_ui, nullptr, nullptr,
+    &kv5101_measure, &shared_system_hooks, &kv5101_ui, nullptr, nullptr,
 };

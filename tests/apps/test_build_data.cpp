@@ -33,7 +33,7 @@ struct program_row {
 };
 
 const program_row programs[] = {
-    {&kv5101_build, "KV5101", APP_FREQUENCY_ANALYSIS, "M01", 19, 139, 188},
+    {&kv5101_build, "KV5101", APP_FREQUENCY_ANALYSIS, "M01", 19, 139, 94},
     {&kv5102_build, "KV5102", APP_LOGGING, "M02", 24, 141, 188},
     {&kv5103_build, "KV5103", APP_ENHANCED_SLM, "M03", 19, 141, 90},
     {&kv5104_build, "KV5104", APP_BASIC_SLM, "M04", 19, 138, 90},

@@ -6,6 +6,7 @@
 
 #include "runtime/build.h"
 #include "apps/common/task_rows.h"
+#include "apps/frequency/spectrum_file.h"
 #include "apps/slm/sequence.h"
 #include "measure/log.h"
 #include "remote/online.h"

@@ -4,6 +4,7 @@
 
 #include "measure/measure.h"
 #include "measure/setup.h"
+#include "runtime/build.h"
 #include "runtime/format.h"
 #include "support_frame.h"
 #include "ui/dialog.h"
@@ -86,6 +87,28 @@ TEST_F(SetupScreens, InputOutputHidesTheFreqWgtRow)
     inout_step(1);
     EXPECT_EQ(setup_u8(0, SETUP_AUX1_WEIGHTING), 1);
     EXPECT_EQ(setup_u8(0, SETUP_NORMAL_AUX1_WEIGHTING), 0);
+}
+
+// The Frequency Analysis program's form: AUX 1 is always an AC output, its weighting row stays empty,
+// and only AUX 2 changes, among DC Output, Trigger Input and Trigger Output.
+TEST_F(SetupScreens, FrequencyAnalysisInputOutputChangesOnlyAux2)
+{
+    program_build_set(&kv5101_build);
+    inout_draw();
+    EXPECT_EQ(dialog.cursor, 2);
+    EXPECT_FALSE(any_dark(0, 33, 127, 41));    // the empty second row
+    EXPECT_TRUE(any_dark(0, 43, 40, 51));      // "Aux 2:"
+    dialog_next_field();
+    EXPECT_EQ(dialog.cursor, 2);               // the only field
+    const uint8_t up[] = {2, 3, 0, 2};
+    for (uint8_t want : up) {
+        inout_step(1);
+        EXPECT_EQ(setup_u8(0, SETUP_AUX2_MODE), want);
+    }
+    inout_step(-1);
+    EXPECT_EQ(setup_u8(0, SETUP_AUX2_MODE), 0);
+    EXPECT_EQ(setup_u8(0, SETUP_AUX1_MODE), 0);
+    program_build_set(&kv5102_build);
 }
 
 TEST_F(SetupScreens, BandwidthChangeMovesTheBandWeighting)
