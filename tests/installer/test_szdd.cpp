@@ -27,7 +27,7 @@ std::string window_wrap_body() {
 
 }  // namespace
 
-TEST(Szdd, HandMadeStreams) {
+TEST(szdd, hand_made_streams) {
     const std::vector<stream_case> cases = {
         {"empty", szdd_stream(0, ""), std::string()},
         {"literals", szdd_literals("Hello, world"), std::string("Hello, world")},
@@ -54,7 +54,7 @@ TEST(Szdd, HandMadeStreams) {
 
 // Files of 16 bytes and more (the compressor writes wrong streams below that), compressed by the
 // Debian tool and checked by its expander, expand to their bytes.
-TEST(Szdd, CompressorOutput) {
+TEST(szdd, compressor_output) {
     if (std::system("command -v mscompress >/dev/null && command -v msexpand >/dev/null") != 0)
         GTEST_SKIP() << "mscompress is not installed";
     sandbox sb;
