@@ -45,8 +45,10 @@ inst_paint background_paint(int32_t w, int32_t h, bool gradient);
 
 // The copy dialog in pixels: its size, the frame that places the bar (window coordinates), and
 // the bar painted for a percentage text such as "50%".
-constexpr int32_t kCopyDialogWidth = 440, kCopyDialogHeight = 375;
-constexpr inst_rect kCopyFrame{153, 234, 153 + 275, 234 + 20};
+// The dialog's units at 1.75 by 1.625 pixels; the texts begin right of the side picture.
+constexpr int32_t kCopyDialogWidth = 513, kCopyDialogHeight = 375;
+constexpr int32_t kCopyTextX = 175;
+constexpr inst_rect kCopyFrame{178, 234, 178 + 320, 234 + 20};
 inst_paint copy_bar_paint(const inst_rect& dialog, const inst_rect& frame, std::string_view percent_text);
 
 // A picture as a few fills in its own coordinates (16 colours, our own design).
