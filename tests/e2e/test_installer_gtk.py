@@ -71,6 +71,8 @@ def main():
             sb.file("kit/DISK1/DATA.BIN", b"d" * 20000)
             env = dict(os.environ, DISPLAY=display, XDG_DATA_HOME=os.path.join(sb.root, "xdg"),
                        XDG_CONFIG_HOME=os.path.join(sb.root, "config"), GTK_A11Y="none", NO_AT_BRIDGE="1")
+            # The toolkit keeps its caches to the end: a sanitizer build is not to count them as leaks.
+            env["ASAN_OPTIONS"] = (env.get("ASAN_OPTIONS", "") + ":detect_leaks=0").lstrip(":")
             cmd = [c for c in sb.command() if c not in ("--ui", "script")]
             cmd = [c for i, c in enumerate(cmd) if not (c == "--answers" or (i > 0 and cmd[i - 1] == "--answers"))]
             proc = subprocess.Popen(cmd + ["--ui", "gtk"], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
