@@ -26,20 +26,25 @@ std::optional<std::string> szdd_expand(std::string_view bytes) {
     // nothing that large is reserved for it.
     const size_t body = bytes.size() - kHeader;
     if (length > body * 9) return std::nullopt;
-    std::string out;
-    out.reserve(length);
+    // Written in place: a stream that would run past the header's length is corrupt at once.
+    std::string out(length, '\0');
+    size_t o = 0;
     std::array<char, kWindow> window;
     window.fill(' ');
     size_t pos = kWindowStart;
     size_t i = kHeader;
+    auto put = [&](char c) {
+        if (o >= out.size()) return false;
+        out[o++] = c;
+        window[pos] = c;
+        pos = (pos + 1) % kWindow;
+        return true;
+    };
     while (i < bytes.size()) {
         const uint8_t flags = byte_at(bytes, i++);
         for (int bit = 0; bit < 8 && i < bytes.size(); ++bit) {
             if (flags >> bit & 1) {
-                char c = bytes[i++];
-                out += c;
-                window[pos] = c;
-                pos = (pos + 1) % kWindow;
+                if (!put(bytes[i++])) return std::nullopt;
                 continue;
             }
             if (i + 1 >= bytes.size()) return std::nullopt;   // a pair cut short
@@ -48,15 +53,10 @@ std::optional<std::string> szdd_expand(std::string_view bytes) {
             const size_t from = lo | (hi & 0xF0u) << 4;
             const unsigned n = (hi & 0x0Fu) + kMinCopy;
             // Byte by byte: a copy may overlap what it writes.
-            for (unsigned k = 0; k < n; ++k) {
-                char c = window[(from + k) % kWindow];
-                out += c;
-                window[pos] = c;
-                pos = (pos + 1) % kWindow;
-            }
+            for (unsigned k = 0; k < n; ++k)
+                if (!put(window[(from + k) % kWindow])) return std::nullopt;
         }
-        if (out.size() > length) return std::nullopt;
     }
-    if (out.size() != length) return std::nullopt;
+    if (o != length) return std::nullopt;
     return out;
 }
