@@ -309,6 +309,12 @@ bool dos_fd::close() {
     return r == 0;
 }
 
+bool dos_fd::make_executable() {
+    struct stat st;
+    if (fd_ < 0 || fstat(fd_, &st) != 0) return false;
+    return fchmod(fd_, (st.st_mode & 07777) | (st.st_mode & 0444) >> 2) == 0;
+}
+
 dos_fd dos_open_read(std::string_view path) {
     auto p = locate(path);
     if (!p || !p->exists || !S_ISREG(p->st.st_mode)) return {};

@@ -47,6 +47,7 @@ public:
     bool write_all(std::string_view bytes);
     long read_some(char* buf, size_t n);            // bytes read, 0 at the end, -1 on error
     bool close();                                   // false when the last write did not reach the file
+    bool make_executable();                         // execute bits where read bits are
 private:
     int fd_ = -1;
 };

@@ -19,8 +19,17 @@ std::optional<std::string_view> version_block(std::string_view bytes);
 // The FILEVERSION text of a version block: upper case, at most 30 characters, never read past the
 // block's end; empty without the key.
 std::string version_block_text(std::string_view block);
-// The version text of a file's version block; empty when it has none.
+// The TRANSLATION value of a version block: language word and code page; 0 without the key.
+uint16_t version_block_language(std::string_view block);
+uint16_t version_block_codepage(std::string_view block);
+// The file version of a block's fixed part (high word first), or nothing when it has none.
+std::optional<uint64_t> version_block_fixed(std::string_view block);
+// The side file of a compressed program: APP.EX_ gives APP.VER; empty for other paths.
+std::string inst_side_file(std::string_view path);
+// The version text of a file's version block, else of its side file; empty when it has neither.
 std::string inst_file_version(std::string_view path);
+// The language word, from the block or the side file as above; 0 when there is none.
+uint16_t inst_file_language(std::string_view path);
 
 // MAKEREADONLY and DELETE: no result, no message.
 void inst_make_readonly(std::string_view dir, std::string_view file);

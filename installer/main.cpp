@@ -19,6 +19,9 @@
 #include "installer/setup_app.h"
 #include "installer/ui.h"
 #include "installer/ui_answers.h"
+#ifdef KIPLIN_GTK
+#include "installer/gtk/ui_gtk.h"
+#endif
 
 namespace {
 
@@ -34,15 +37,18 @@ constexpr const char* kUsage =
     "  --windows-version M.NN the Windows version (3.10; Windows 95 is 3.95)\n"
     "  --winnt                Windows NT\n"
     "  --disk-free X=BYTES    the free bytes of drive X:, for tests\n"
-    "  --progman log|none     the Program Manager backend\n"
+    "  --progman xdg|log|none the Program Manager backend (xdg: the desktop's menus)\n"
     "  --progman-groups FILE  the group list of the log backend\n"
-    "  --ui script|terminal   the windows: scripted answers or the terminal\n"
+    "  --progman-refuse N     the log backend refuses the first N commands\n"
+    "  --ui script|terminal|gtk the windows: scripted answers, the terminal or GTK\n"
+    "                         (default: gtk on a display, else the terminal)\n"
     "  --answers FILE         the answers of the script front-end, one a line\n"
     "  --log FILE             a line for each window, wait, transaction and start\n"
     "  --help                 this text\n";
 
 struct options {
-    std::string source, windows = "C:\\WINDOWS", progman = "none", groups, ui, answers, log;
+    std::string source, windows = "C:\\WINDOWS", progman = "xdg", groups, ui, answers, log;
+    int refuse = 0;
     uint16_t version = 0x0A03;
     bool winnt = false;
 };
@@ -163,13 +169,17 @@ int main(int argc, char** argv) {
         } else if (a == "--winnt") {
             o.winnt = true;
         } else if (a == "--progman") {
-            if (!value(o.progman) || (o.progman != "log" && o.progman != "none"))
-                return bad("--progman wants log or none");
+            if (!value(o.progman) || (o.progman != "xdg" && o.progman != "log" && o.progman != "none"))
+                return bad("--progman wants xdg, log or none");
+        } else if (a == "--progman-refuse") {
+            if (!value(v) || v.empty() || v.size() > 6 || v.find_first_not_of("0123456789") != std::string::npos)
+                return bad("--progman-refuse wants a number");
+            o.refuse = std::atoi(v.c_str());
         } else if (a == "--progman-groups") {
             if (!value(o.groups)) return bad("--progman-groups wants a file");
         } else if (a == "--ui") {
-            if (!value(o.ui) || (o.ui != "script" && o.ui != "terminal"))
-                return bad("--ui wants script or terminal");
+            if (!value(o.ui) || (o.ui != "script" && o.ui != "terminal" && o.ui != "gtk"))
+                return bad("--ui wants script, terminal or gtk");
         } else if (a == "--answers") {
             if (!value(o.answers)) return bad("--answers wants a file");
         } else if (a == "--log") {
@@ -206,8 +216,22 @@ int main(int argc, char** argv) {
     inst_system.winnt = o.winnt;
 
     std::unique_ptr<inst_ui> ui;
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool on_display = (display && *display) || (wayland && *wayland);
+#ifdef KIPLIN_GTK
+    if (o.ui == "gtk" || (o.ui.empty() && on_display)) {
+        ui = make_gtk_ui();
+        if (!ui && o.ui == "gtk") return bad("--ui gtk: no display can be opened");
+        if (ui) o.ui = "gtk";
+    }
+#else
+    if (o.ui == "gtk") return bad("--ui gtk: this build has no GTK");
+    (void)on_display;
+#endif
     if (o.ui.empty()) o.ui = isatty(0) && isatty(1) ? "terminal" : "";
-    if (o.ui == "script") {
+    if (o.ui == "gtk") {
+    } else if (o.ui == "script") {
         if (o.answers.empty()) return bad("--ui script wants --answers FILE");
         ui = make_script_ui(o.answers);
         if (!ui) return bad("cannot read " + o.answers);
@@ -219,7 +243,9 @@ int main(int argc, char** argv) {
     inst_set_ui(ui.get());
     if (!inst_open_log(o.log)) return bad("cannot write " + o.log);
 
-    auto progman = o.progman == "log" ? progman_log_backend(o.groups) : progman_none_backend();
+    auto progman = o.progman == "log"   ? progman_log_backend(o.groups, o.refuse)
+                   : o.progman == "xdg" ? progman_xdg_backend()
+                                        : progman_none_backend();
     progman_set_backend(progman.get());
 
     int status;

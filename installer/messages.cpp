@@ -165,6 +165,48 @@ constexpr std::array<std::array<const char*, 5>, static_cast<size_t>(inst_msg::c
      "Groupes existants",
      "Grupos existentes:",
      "Gruppi esistenti:"}},
+    // copy_missing
+    {{"Error occurred while attempting to copy file.  Could not locate file:%s",
+     "Beim Kopieren einer Datei ist ein Fehler aufgetreten.  Die Datei wurde nicht gefunden: %s",
+     "Une erreur s'est produite lors de la copie d'un fichier.  Fichier introuvable : %s",
+     "Se ha producido un error al copiar un archivo.  No se encuentra el archivo: %s",
+     "Errore durante la copia di un file.  Impossibile trovare il file: %s"}},
+    // append_missing
+    {{"Error occurred while attempting to copy file.  Could not locate file:%s",
+     "Fehler beim Anh\xE4ngen einer Datei.  Die Datei wurde nicht gefunden: %s",
+     "Erreur lors de l'ajout d'un fichier.  Fichier introuvable : %s",
+     "Error al a\xF1" "adir un archivo.  No se encuentra el archivo: %s",
+     "Errore durante l'aggiunta di un file.  Impossibile trovare il file: %s"}},
+    // diff_lang
+    {{"%s exsists already but with a differnt language - Do you want to overwrite it?",
+     "%s ist bereits in einer anderen Sprache vorhanden - Wollen Sie die Datei \xFC" "berschreiben?",
+     "%s existe d\xE9j\xE0 dans une autre langue - Voulez-vous le remplacer ?",
+     "%s ya existe en otro idioma - \xBF" "Desea sobrescribirlo?",
+     "%s esiste gi\xE0 in un'altra lingua - Sovrascriverlo?"}},
+    // read_only
+    {{"%s is read only - Cannot overwrite",
+     "%s ist schreibgesch\xFCtzt - \xDC" "berschreiben nicht m\xF6glich",
+     "%s est en lecture seule - Remplacement impossible",
+     "%s es de s\xF3lo lectura - No se puede sobrescribir",
+     "%s \xE8 di sola lettura - Impossibile sovrascrivere"}},
+    // corrupted
+    {{"%s: (compressed file) is corrupted",
+     "%s: (komprimierte Datei) ist besch\xE4" "digt",
+     "%s : (fichier compress\xE9) est endommag\xE9",
+     "%s: (archivo comprimido) est\xE1 da\xF1" "ado",
+     "%s: (file compresso) \xE8 danneggiato"}},
+    // in_use
+    {{"%s is in use. Please close all applications and re-attempt Setup.",
+     "%s wird gerade benutzt. Bitte schlie\xDF" "en Sie alle Anwendungen und starten Sie Setup erneut.",
+     "%s est en cours d'utilisation. Veuillez fermer toutes les applications et relancer l'installation.",
+     "%s est\xE1 en uso. Cierre todas las aplicaciones y vuelva a ejecutar la instalaci\xF3n.",
+     "%s \xE8 in uso. Chiudere tutte le applicazioni e ripetere l'installazione."}},
+    // copy_failed
+    {{"%s could not be installed (result %s)",
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr}},
 }};
 
 }  // namespace

@@ -29,6 +29,13 @@ enum class inst_msg : uint8_t {
     group_page,
     wizard_caption,
     label_destination, label_back, label_cancel, label_next, label_browse, label_group, label_existing,
+    copy_missing,          // source path; COPY
+    append_missing,        // source path; APPEND's own table
+    diff_lang,             // destination path
+    read_only,             // destination path
+    corrupted,             // source path
+    in_use,                // destination path
+    copy_failed,           // destination path, result in hex; English only
     count_
 };
 

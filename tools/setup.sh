@@ -7,6 +7,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-serial python3-pyvisa-py
   xvfb xdotool x11-apps imagemagick
+  libgtk-3-dev mscompress desktop-file-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -75,7 +75,8 @@ class Sandbox:
     def run(self, answers, extra=(), source=None):
         with open(os.path.join(self.root, "answers"), "w", encoding="utf-8") as f:
             f.write("".join(a + "\n" for a in answers))
-        env = dict(os.environ, XDG_DATA_HOME=os.path.join(self.root, "xdg"))
+        env = dict(os.environ, XDG_DATA_HOME=os.path.join(self.root, "xdg"),
+                   XDG_CONFIG_HOME=os.path.join(self.root, "config"))
         r = subprocess.run(self.command(extra, source), capture_output=True, timeout=60, env=env)
         return r.returncode
 

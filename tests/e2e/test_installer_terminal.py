@@ -53,7 +53,10 @@ def whole_installation(bindir):
     with Sandbox(bindir, SETUP) as sb:
         cmd = [c for c in sb.command() if c not in ("--ui", "script")]
         cmd = [c for i, c in enumerate(cmd) if not (c == "--answers" or (i > 0 and cmd[i - 1] == "--answers"))]
-        env = dict(os.environ, XDG_DATA_HOME=os.path.join(sb.root, "xdg"))
+        env = dict(os.environ, XDG_DATA_HOME=os.path.join(sb.root, "xdg"), XDG_CONFIG_HOME=os.path.join(sb.root, "config"))
+        # Without a display the terminal is the default front-end.
+        env.pop("DISPLAY", None)
+        env.pop("WAYLAND_DISPLAY", None)
         t = Terminal(cmd, env)
         check(b"Welcome to the Tamlund Setup Program" in t.until(b"[cancel]"), "the welcome page")
         t.answer("next")
@@ -88,10 +91,13 @@ def whole_installation(bindir):
 def statuses(bindir):
     with Sandbox(bindir, SETUP) as sb:
         cmd = [c for c in sb.command() if c not in ("--ui", "script")]
-        r = subprocess.run(cmd, stdin=subprocess.DEVNULL, capture_output=True, timeout=30)
-        check(r.returncode == 2, "no terminal and no --ui: status %d" % r.returncode)
+        env = dict(os.environ)
+        env.pop("DISPLAY", None)
+        env.pop("WAYLAND_DISPLAY", None)
+        r = subprocess.run(cmd, stdin=subprocess.DEVNULL, capture_output=True, timeout=30, env=env)
+        check(r.returncode == 2, "no display, no terminal and no --ui: status %d" % r.returncode)
         check(sb.run(["next", "next"]) == 4, "scripted answers that run out")
-        r = subprocess.run(sb.command(["--ui", "gtk"]), capture_output=True, timeout=30)
+        r = subprocess.run(sb.command(["--ui", "curses"]), capture_output=True, timeout=30)
         check(r.returncode == 2 and b"usage" in r.stderr, "an unknown front-end: status %d" % r.returncode)
 
 

@@ -6,6 +6,8 @@
 #include "installer/files.h"
 #include "installer/profile.h"
 #include "installer/script.h"
+#include "installer/szdd.h"
+#include "support_version.h"
 
 namespace {
 
@@ -44,6 +46,29 @@ TEST(robustness, any_bytes_are_read_without_a_fault) {
         for (const auto& l : script_parse_file(in)) EXPECT_EQ(l.word.find(' '), std::string::npos);
         if (auto b = version_block(in)) {
             EXPECT_LE(version_block_text(*b).size(), 30u);
+        }
+    }
+}
+
+// The SZDD decoder and the version block's fields take any bytes: a stream either expands to its
+// header's length or is refused.
+TEST(robustness, compressed_streams_and_version_blocks_of_any_bytes) {
+    std::mt19937 rng(4471);
+    const std::string program = program_with_version({"1.10", 0x0001000A00000000, 0x04E40409});
+    const std::string seeds[] = {szdd_literals(program), szdd_stream(40, std::string("\x01" "a" "\xF0\xF2" "\x00\x00\x0F\x00\x10\x0F", 10)),
+                                 program};
+    for (int i = 0; i < 3000; ++i) {
+        std::string in = mutate(rng, seeds[static_cast<size_t>(i) % 3]);
+        if (auto out = szdd_expand(in)) {
+            uint32_t length = 0;
+            for (int b = 0; b < 4; ++b) length |= static_cast<uint32_t>(static_cast<unsigned char>(in[10 + static_cast<size_t>(b)])) << (8 * b);
+            EXPECT_EQ(out->size(), length);
+        }
+        if (auto b = version_block(in)) {
+            EXPECT_LE(version_block_text(*b).size(), 30u);
+            version_block_language(*b);
+            version_block_codepage(*b);
+            version_block_fixed(*b);
         }
     }
 }
