@@ -6,7 +6,7 @@ packages=(
   libsdl2-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-serial python3-pyvisa-py
-  xvfb xdotool x11-apps imagemagick
+  xvfb xdotool x11-apps x11-utils imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do
