@@ -166,6 +166,13 @@ bool drain(size_t who)
     return did;
 }
 
+// The end of standard input is a quit, once every line before it has been answered.
+void quit_at_input_end()
+{
+    for (const client& c : clients)
+        if (c.in_fd == 0 && c.closed && c.buffer.empty() && !run_active) host_request_quit();
+}
+
 }  // namespace
 
 void host_control_open()
@@ -260,9 +267,7 @@ bool host_control_serve()
         }
         did = drain(i) || did;
     }
-    // The end of standard input is a quit, once every line before it has been answered.
-    for (const client& c : clients)
-        if (c.in_fd == 0 && c.closed && c.buffer.empty() && !run_active) host_request_quit();
+    quit_at_input_end();
     // A client gone while its run waited gives up the run.
     if (run_active && run_client < clients.size() && clients[run_client].gone) run_active = false;
     return did;
@@ -280,6 +285,7 @@ void host_control_run_check(uint32_t next_tick_due)
         send_line(clients[run_client], "ok");
         drain(run_client);
     }
+    quit_at_input_end();
 }
 
 bool host_control_run_active() { return run_active; }
