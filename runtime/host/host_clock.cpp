@@ -287,7 +287,11 @@ bool host_wait_fd_take_ready(int slot)
 void host_idle(uint32_t next_tick_due, uint32_t wake_due)
 {
     calls_since_idle = 0;
-    const uint32_t now_real = last_real = real_ms();
+    // Free-running time reads the real clock only every 8th pass: it decides only when to look at the
+    // control channel and the serial port again.
+    static uint32_t passes;
+    if (!free_running() || (++passes & 7) == 0) last_real = real_ms();
+    const uint32_t now_real = last_real;
     serve_signal();
     // Input just served must reach its task before the idle wait may block again.
     bool busy = serve_control();
