@@ -2,7 +2,7 @@
 # Installs what the build, the programs and the tests need on Debian 12, when it is missing.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config libx11-dev
   libsdl2-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-serial python3-pyvisa-py

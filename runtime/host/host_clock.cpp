@@ -127,7 +127,16 @@ void wait_for_input(int timeout_ms)
         ++n;
     }
     if (signal_pipe[0] >= 0) fds[n++] = {signal_pipe[0], POLLIN, 0};
-    if (host_windows_active() && (timeout_ms < 0 || timeout_ms > 5)) timeout_ms = 5;  // SDL has no fd to wait on
+    if (host_windows_active()) {
+        const int wfd = host_windows_wait_fd();
+        if (wfd < 0) {
+            if (timeout_ms < 0 || timeout_ms > 5) timeout_ms = 5;   // no descriptor: look every 5 ms
+        } else if (host_windows_pending()) {
+            timeout_ms = 0;
+        } else {
+            fds[n++] = {wfd, POLLIN, 0};
+        }
+    }
     const int ready = poll(fds, static_cast<nfds_t>(n), timeout_ms);
     last_poll = last_real = real_ms();
     if (ready <= 0) return;

@@ -15,6 +15,10 @@ constexpr int HOST_WAIT_SLOTS = 4;
 // The window backend (SDL, or nothing when headless).
 bool host_windows_open();                      // creates both windows; false when none can be made
 bool host_windows_active();                    // windows exist and want their events served
+// The descriptor on which window events arrive, or -1 when the windows have none (the idle wait then
+// looks every few milliseconds); and whether events wait already, read but not yet handled.
+int host_windows_wait_fd();
+bool host_windows_pending();
 void host_windows_paint(const uint8_t* frame); // stretch the frame buffer into both windows
 void host_windows_pump();                      // dispatch pending events (keys go to host_push_key)
 void host_windows_minimise();

@@ -5,8 +5,11 @@
 // Both windows are painted in software from back buffers of our own, so the stretch is the same
 // nearest-pixel mapping everywhere: destination pixel d of n shows source pixel d x 128 / n.
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/prctl.h>
 
-#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -49,6 +52,7 @@ const uint8_t* painted_frame;          // the frame buffer last painted
 int16_t pressed_key = -1;              // key the left button went down on
 int16_t hover_key = -1;                // key under the mouse at the last move
 int rs232_setting;                     // read from WIN.INI and kept; nothing uses it
+int display_fd = -1;                   // the X server connection the idle wait can watch; -1: none
 
 void present(SDL_Window* w, const uint32_t* pixels, int pw, int ph)
 {
@@ -111,7 +115,8 @@ void draw_key(bool pressed)
 
 // The short-cut help and the notice box never stop the instrument: they are shown one after the other
 // by a thread of their own, which the kernel's thread never waits for. The box has its own connection
-// to the display; without a parent window it is placed centred on the screen, so it lies within it.
+// to the display (the library shows it from a child process); without a parent window it is placed
+// centred on the screen, so it lies within it. A box still open when the program ends goes with it.
 struct box_request { uint32_t flags; std::string caption, text; };
 constexpr size_t BOX_QUEUE_MAX = 4;            // boxes asked for while others wait beyond this are dropped
 // Never destroyed: the thread may still wait on them while the program ends.
@@ -122,7 +127,6 @@ struct box_state {
     bool thread_started = false;
 };
 box_state& boxes = *new box_state;
-std::atomic<bool> box_busy;                    // a box is shown or waits: SDL must stay up
 
 void box_thread()
 {
@@ -137,7 +141,6 @@ void box_thread()
             std::fprintf(stderr, "%s: cannot show the box %s: %s\n", host_program_name(), r.caption.c_str(), SDL_GetError());
         std::lock_guard<std::mutex> lock(boxes.mutex);
         boxes.queue.pop_front();
-        box_busy = !boxes.queue.empty();
     }
 }
 
@@ -149,11 +152,12 @@ void show_box(uint32_t flags, const char* caption, const char* text)
     std::lock_guard<std::mutex> lock(boxes.mutex);
     if (boxes.queue.size() >= BOX_QUEUE_MAX) return;
     if (!boxes.thread_started) {
+        // The process that shows a box ends when the box thread does, that is with the program.
+        pthread_atfork(nullptr, nullptr, [] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
         std::thread(box_thread).detach();
         boxes.thread_started = true;
     }
     boxes.queue.push_back({flags, caption, text});
-    box_busy = true;
     boxes.wake.notify_one();
 }
 
@@ -384,7 +388,20 @@ bool host_windows_open()
     }
     if (icon != nullptr) SDL_FreeSurface(icon);
     SDL_StartTextInput();
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(display_win, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11)
+        display_fd = ConnectionNumber(info.info.x11.display);
     return true;
+}
+
+int host_windows_wait_fd() { return display_win != nullptr ? display_fd : -1; }
+
+bool host_windows_pending()
+{
+    // Events the display library has already read from its connection never wake a wait on it.
+    SDL_PumpEvents();
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
 }
 
 bool host_windows_active() { return display_win != nullptr; }
@@ -431,11 +448,10 @@ void host_windows_minimise()
 
 void host_windows_close()
 {
-    // A box still open uses SDL until it is closed: leave SDL up, the end of the process takes all.
-    if (box_busy) return;
     if (keypad_win != nullptr) SDL_DestroyWindow(keypad_win);
     if (display_win != nullptr) SDL_DestroyWindow(display_win);
     keypad_win = display_win = nullptr;
+    display_fd = -1;
     if (sdl_up) SDL_Quit();
     sdl_up = false;
 }

@@ -120,7 +120,8 @@ def main():
     prog = None
     try:
         wait_for(lambda: os.path.exists(f"/tmp/.X11-unix/X{n}"), 10, "Xvfb")
-        env = dict(os.environ, DISPLAY=f":{n}")
+        supp = os.path.join(args.srcdir, "tests", "e2e", "lsan_windows.supp")
+        env = dict(os.environ, DISPLAY=f":{n}", LSAN_OPTIONS=f"suppressions={supp}")
         env.pop("TYPE4471_WINDIR", None)
         log = os.path.join(tmp, "debug.log")
         sock = os.path.join(tmp, "control")
@@ -318,6 +319,7 @@ def main():
             fail(f"the program ended with status {prog.returncode} with a box open")
         if os.path.lexists(os.path.join(win2, "COM2")) or os.path.exists(sock2):
             fail("the COM2 link or the control socket is left after the end")
+        wait_for(lambda: box_geometry("Disclaimer") is None, 10, "the open box to go with the program")
         print("the end with a box open")
     finally:
         if prog is not None and prog.poll() is None:
