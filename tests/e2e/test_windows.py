@@ -210,10 +210,14 @@ def main():
         if log_lines()[start:] != ["key 1"]:
             fail(f"a click on Power logged {log_lines()[start:]}")
         print("a click on Power")
+        # A loaded machine (the sanitizer build beside every other test) may take a few seconds.
         try:
-            prog.wait(timeout=3)
+            prog.wait(timeout=15)
         except subprocess.TimeoutExpired:
-            ctl.cmd("quit")
+            try:
+                ctl.cmd("quit")
+            except OSError:
+                pass   # it ended meanwhile
         try:
             prog.wait(timeout=20)
         except subprocess.TimeoutExpired:
