@@ -17,6 +17,7 @@
 #include "runtime/apptable.h"
 #include "runtime/build.h"
 #include "runtime/host/host.h"
+#include "runtime/host/host_testdata.h"
 #include "runtime/kernel.h"
 #include "runtime/startup.h"
 #include "ui/display.h"
@@ -29,13 +30,13 @@ std::vector<int16_t> demo_levels(const char* name)
 {
     std::vector<int16_t> v;
     const std::string path = std::string(T4471_SOURCE_DIR) + "/source/testdata/" + name;
-    std::FILE* f = std::fopen(path.c_str(), "r");
+    testdata_reader* f = testdata_open(path.c_str());
     if (!f) return {500};
     while (v.size() < 160 * 60) {
-        const float x = sample_read_value(f);
+        const float x = testdata_next(f);
         v.push_back(static_cast<int16_t>(x * 10.0f));
     }
-    std::fclose(f);
+    testdata_close(f);
     return v;
 }
 

@@ -1,7 +1,9 @@
-// Whole-program figures of a headless KV5102: idle CPU on the real clock, wall time of 600 instrument
-// seconds on the fast clock, both driven through the control channel.
+// Whole-program figures of each headless program that measures, driven through the control channel:
+// instrument seconds per wall second on the fast clock with a measurement running (KV5102 logs to a
+// file on the RAM disk by default), and the CPU share of the idle program on the real clock over 10 s
+// (the program's own CPU time, read from /proc, start-up excluded). A program issue adds its row to
+// measuring_programs.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -11,10 +13,26 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <initializer_list>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
+
+struct measuring_program {
+    const char* name;
+    std::initializer_list<const char*> start_measurement;   // control commands from the ready display
+};
+
+// KV5102: Pause/Continue starts a measurement with the default setup, which logs to a file.
+const measuring_program measuring_programs[] = {
+    {"KV5102", {"key 12"}},
+};
+
+constexpr int FAST_SECONDS = 3600;
+constexpr int IDLE_SECONDS = 10;
 
 struct program {
     pid_t pid = -1;
@@ -22,7 +40,7 @@ struct program {
     std::string dir;
 };
 
-program start(const char* clock)
+program start(const char* name, const char* clock)
 {
     program p;
     char tmpl[] = "/tmp/t4471-bench-XXXXXX";
@@ -30,10 +48,11 @@ program start(const char* clock)
     std::string sock_path = p.dir + "/control.sock";
     p.pid = fork();
     if (p.pid == 0) {
-        std::string bin = std::string(T4471_BINARY_DIR) + "/KV5102";
+        std::string bin = std::string(T4471_BINARY_DIR) + "/" + name;
         std::string windir = p.dir + "/win";
-        execl(bin.c_str(), "KV5102", "--headless", "--windir", windir.c_str(), "--drive", p.dir.c_str(), "--clock",
-              clock, "--control", sock_path.c_str(), static_cast<char*>(nullptr));
+        std::string testdata = std::string(T4471_SOURCE_DIR) + "/source/testdata";
+        execl(bin.c_str(), name, "--headless", "--windir", windir.c_str(), "--drive", p.dir.c_str(), "--testdata",
+              testdata.c_str(), "--clock", clock, "--control", sock_path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     sockaddr_un addr{};
@@ -46,7 +65,7 @@ program start(const char* clock)
         p.sock = -1;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    std::fprintf(stderr, "KV5102 did not open its control channel\n");
+    std::fprintf(stderr, "%s did not open its control channel\n", name);
     std::exit(1);
 }
 
@@ -70,43 +89,58 @@ void stop(program& p)
     if (std::system(rm.c_str()) != 0) std::fprintf(stderr, "cannot remove %s\n", p.dir.c_str());
 }
 
-double children_cpu_seconds()
+// CPU seconds a running process has used so far (the scheduler's nanosecond count of its thread).
+double cpu_seconds(pid_t pid)
 {
-    rusage ru{};
-    getrusage(RUSAGE_CHILDREN, &ru);
-    return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
-           static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+    std::ifstream f("/proc/" + std::to_string(pid) + "/schedstat");
+    unsigned long long ns = 0;
+    f >> ns;
+    return static_cast<double>(ns) / 1e9;
 }
 
-void BM_IdleRealClockCpu(benchmark::State& state)
+void BM_FastClockMeasuring(benchmark::State& state, const measuring_program* prog)
 {
     for (auto _ : state) {
-        double cpu0 = children_cpu_seconds();
+        program p = start(prog->name, "fast");
+        command(p, "run 2");
+        for (const char* c : prog->start_measurement) command(p, c);
+        command(p, "run 1");
         auto t0 = std::chrono::steady_clock::now();
-        program p = start("real");
-        command(p, "run 10");
-        stop(p);
+        command(p, "run " + std::to_string(FAST_SECONDS));
         double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        double cpu = children_cpu_seconds() - cpu0;
+        stop(p);
+        state.SetIterationTime(wall);
+        state.counters["instrument_s_per_wall_s"] = FAST_SECONDS / wall;
+    }
+}
+
+void BM_IdleRealClockCpu(benchmark::State& state, const measuring_program* prog)
+{
+    for (auto _ : state) {
+        program p = start(prog->name, "real");
+        command(p, "run 1");
+        const double cpu0 = cpu_seconds(p.pid);
+        auto t0 = std::chrono::steady_clock::now();
+        command(p, "run " + std::to_string(IDLE_SECONDS));
+        const double cpu = cpu_seconds(p.pid) - cpu0;
+        double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        stop(p);
         state.SetIterationTime(wall);
         state.counters["cpu_percent_of_one_core"] = 100.0 * cpu / wall;
     }
 }
-BENCHMARK(BM_IdleRealClockCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
-void BM_FastClockRun600(benchmark::State& state)
+int register_all()
 {
-    for (auto _ : state) {
-        program p = start("fast");
-        auto t0 = std::chrono::steady_clock::now();
-        command(p, "run 600");
-        double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        stop(p);
-        state.SetIterationTime(wall);
-        state.counters["wall_seconds_for_600"] = wall;
+    for (const measuring_program& p : measuring_programs) {
+        benchmark::RegisterBenchmark((std::string("BM_FastClockMeasuring/") + p.name).c_str(), BM_FastClockMeasuring, &p)
+            ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("BM_IdleRealClockCpu/") + p.name).c_str(), BM_IdleRealClockCpu, &p)
+            ->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
     }
+    return 0;
 }
-BENCHMARK(BM_FastClockRun600)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+const int registered = register_all();
 
 }  // namespace
 

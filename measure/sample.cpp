@@ -1,14 +1,16 @@
 #include "measure/sample.h"
 
-#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "measure/engine.h"
 #include "measure/measure.h"
 #include "measure/measure_build.h"
 #include "measure/setup.h"
 #include "runtime/host/host.h"
+#include "runtime/host/host_testdata.h"
 #include "runtime/mailbox.h"
 
 sync_object sample_tick_sem;
@@ -19,11 +21,10 @@ constexpr uint16_t SAMPLE_PERIOD_TICKS = 10;   // kernel ticks (100 ms) between 
 constexpr int16_t OVERLOAD_LIMIT = 805;        // 80.5 dB above the range bottom
 constexpr int16_t LOW_LEVEL_LIMIT = 37;        // levels up to this are stored one lower
 constexpr int16_t AUX2_IDLE_READING = 777;
-constexpr float MAX_VALUE_DB = 200.0f;
 
 kernel_timer sample_timer;
-std::FILE* file1 = nullptr;
-std::FILE* file2 = nullptr;
+testdata_reader* file1 = nullptr;
+testdata_reader* file2 = nullptr;
 uint8_t source_tick = 0;
 uint16_t aux1_counter = 0;
 bool first_call = true;
@@ -33,33 +34,10 @@ bool exit_handler_registered = false;
 int16_t stored_level(int level) { return static_cast<int16_t>(level <= LOW_LEVEL_LIMIT ? level - 1 : level); }
 }  // namespace
 
-float sample_read_value(std::FILE* f)
-{
-    if (!f) return 0.0f;
-    char line[128];
-    if (!std::fgets(line, sizeof line, f)) {
-        std::rewind(f);
-        return 0.0f;
-    }
-    size_t n = std::strlen(line);
-    if (n > 0 && line[n - 1] != '\n') {   // a longer line: the rest of it is consumed too
-        int c;
-        while ((c = std::fgetc(f)) != EOF && c != '\n') {
-        }
-    }
-    while (n > 0 && (line[n - 1] == '\n' || line[n - 1] == '\r')) line[--n] = '\0';
-    char* end = nullptr;
-    float v = std::strtof(line, &end);
-    if (end == line || !std::isfinite(v)) return 0.0f;
-    if (v < 0.0f) v = 0.0f;
-    if (v > MAX_VALUE_DB) v = MAX_VALUE_DB;
-    return v;
-}
-
 void sample_files_close()
 {
-    if (file1) std::fclose(file1);
-    if (file2) std::fclose(file2);
+    testdata_close(file1);
+    testdata_close(file2);
     file1 = file2 = nullptr;
 }
 
@@ -80,9 +58,16 @@ std::FILE* sample_file(uint8_t which)
 {
     if (first_call) {
         first_call = false;
-        file1 = std::fopen(host_testdata_path("ch01.prn").c_str(), "r");
-        file2 = std::fopen(host_testdata_path("ch02.prn").c_str(), "r");
+        const std::string path1 = host_testdata_path("ch01.prn"), path2 = host_testdata_path("ch02.prn");
+        file1 = testdata_open(path1.c_str());
+        file2 = testdata_open(path2.c_str());
         files_missing = !file1 || !file2;
+        // The display shows only "---.-": say once why.
+        auto report = [](const std::string& path) {
+            std::fprintf(stderr, "%s: no test data: cannot open %s; both detectors read level 0\n", host_program_name(), path.c_str());
+        };
+        if (!file1) report(path1);
+        if (!file2) report(path2);
         if (!exit_handler_registered) {
             exit_handler_registered = true;
             std::atexit(sample_files_close);
@@ -108,7 +93,7 @@ void sample_from_files()
     ring.aux2[i] = aux2_mode == 2 ? int16_t{0} : AUX2_IDLE_READING;
 
     // A missing file reads as level 0 on both detectors.
-    const float v1 = files_missing ? 0.0f : sample_read_value(file1);
+    const float v1 = files_missing ? 0.0f : testdata_next(file1);
     int level = static_cast<int>(static_cast<double>(v1 * 10.0f) + 0.5);
     if (!eng.short_mode) {
         if (level <= 0) ring.underrange[i] = 1;
@@ -116,7 +101,7 @@ void sample_from_files()
     }
     ring.level1[i] = stored_level(level);
 
-    const float v2 = files_missing ? 0.0f : sample_read_value(file2);
+    const float v2 = files_missing ? 0.0f : testdata_next(file2);
     level = static_cast<int>(v2 * 10.0f);
     if (level <= 0) ring.underrange[i] = 1;
     if (level > OVERLOAD_LIMIT) ring.overload[i] = 1;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 
 #include "runtime/kernel.h"
 
@@ -20,10 +19,6 @@ std::FILE* sample_file(uint8_t which);
 uint8_t sample_task_running();
 void aux_level_output(int16_t level);
 void aux_trigger_output();
-// Reads one test-data value in dB: a trailing CR is dropped, a line that is no number or a value that
-// is not finite reads 0, values are limited to 0..200 dB; at the end of the file 0, and the file is
-// rewound. Null reads 0.
-float sample_read_value(std::FILE* f);
 // Closes the test-data files and forgets the source state and the task's timer, so that the next
 // sample opens them again and a new kernel run can start the task again (tests).
 void sample_source_reset();

@@ -13,6 +13,11 @@ sync_object sleep_mailbox;
 kernel_timer sleep_timer;
 host_context boot_context;                   // the caller of kernel_run, resumed by kernel_stop
 bool starting_kernel;                        // the first task is entered without a tick
+uint32_t activity;                           // bumped by every kernel call that can change what runs
+uint32_t activity_at_idle;                   // its value at the idle task's last pass
+constexpr uint16_t IDLE_MAX_WAKE_TICKS = 100;  // the idle wait looks again at least once a second
+constexpr int IDLE_BUSY_PASSES = 4;          // idle passes in a row after activity that do not wait
+int busy_passes;
 
 void queue_put(sync_object* q, queue_node* e);        // append; fatal when e is already queued
 queue_node* queue_get(sync_object* q);                // take the head of a non-empty queue
@@ -21,6 +26,7 @@ void task_switch();                                   // scheduling point of the
 void task_entry_trampoline();                         // first code of every task on its own stack
 void host_tick();                                     // at most one kernel tick per switch
 void timer_tick();                                    // one tick for every armed timer
+bool timer_readies(const kernel_timer* t);            // its firing can make a task run
 void ready(task_block* b);                            // state ready, tail of its priority's queue
 size_t stack_depth_here(const task_block* b);         // bytes used of b's stack at this frame
 void (*entry_of(const task_block* b))();              // the entry a fresh block starts in
@@ -113,6 +119,11 @@ void host_tick()
     timer_tick();
 }
 
+bool timer_readies(const kernel_timer* t)
+{
+    return t->kind == TIMER_CALL || t->kind == TIMER_REPEAT_CALL || static_cast<const sync_object*>(t->target)->count < 0;
+}
+
 void timer_tick()
 {
     queue_node* prev = nullptr;
@@ -126,6 +137,9 @@ void timer_tick()
             e = next;
             continue;
         }
+        // A signal or mail that readies no task changes nothing a task can tell before its next wait.
+        const uint32_t activity_before = activity;
+        const bool readies = timer_readies(t);
         if (t->kind == TIMER_MAIL || t->kind == TIMER_CALL) {
             // Unlink first so that the walk and the list stay intact, then act.
             if (prev == nullptr)
@@ -147,6 +161,7 @@ void timer_tick()
                 reinterpret_cast<void (*)()>(t->target)();
             prev = e;
         }
+        if (!readies) activity = activity_before;
         e = next;
     }
 }
@@ -157,6 +172,7 @@ void timer_arm(kernel_timer* t, void* target, uint16_t ticks, uint8_t kind)
     t->period = ticks;
     t->countdown = ticks;
     t->kind = kind;
+    ++activity;
     if (t->node.link == nullptr) queue_put(&timer_list, &t->node);
 }
 
@@ -218,6 +234,8 @@ void kernel_reset()
     current_task = nullptr;
     last_tick_ms = 0;
     created_count = 0;
+    activity = activity_at_idle = 0;
+    busy_passes = 0;
 }
 
 void task_release(task_block* b)
@@ -243,12 +261,14 @@ task_block* task_current() { return current_task; }
 
 void sem_signal(sync_object* s)
 {
+    ++activity;
     if (s->count < 0) ready(reinterpret_cast<task_block*>(queue_get(s)));
     if (s->count != 127) ++s->count;
 }
 
 static bool wait_on(sync_object* s)   // true when the running task blocks
 {
+    ++activity;
     if (--s->count < 0) {
         current_task->state = TASK_WAITING;
         queue_put(s, &current_task->node);
@@ -271,6 +291,7 @@ void sem_wait_clear(sync_object* s)
 
 void mbox_post(sync_object* m, queue_node* msg)
 {
+    ++activity;
     if (m->count < 0) {
         auto* b = reinterpret_cast<task_block*>(queue_get(m));
         b->message = msg;
@@ -332,6 +353,7 @@ void timer_restart(kernel_timer* t) { t->countdown = t->period; }
 
 uint8_t timer_cancel(kernel_timer* t)
 {
+    ++activity;
     queue_node* prev = nullptr;
     for (queue_node* e = timer_list.head; e != nullptr && e != LINK_END; prev = e, e = e->link) {
         if (e != &t->node) continue;
@@ -359,6 +381,24 @@ void task_sleep(uint16_t ms)
 uint32_t kernel_last_tick_ms() { return last_tick_ms; }
 
 uint32_t kernel_next_tick_due() { return last_tick_ms == 0 ? host_millis() : last_tick_ms + KERNEL_TICK_MS; }
+
+uint32_t kernel_idle_wake_due()
+{
+    const bool quiet = activity == activity_at_idle;
+    activity_at_idle = activity;
+    if (last_tick_ms == 0) return kernel_next_tick_due();
+    // After activity the tasks get another round at once (the next one is likely quiet and may then
+    // wait long); only a task that keeps the kernel busy round after round waits for the next tick.
+    if (!quiet) return ++busy_passes <= IDLE_BUSY_PASSES ? last_tick_ms : kernel_next_tick_due();
+    busy_passes = 0;
+    uint16_t ticks = IDLE_MAX_WAKE_TICKS;
+    for (queue_node* e = timer_list.head; e != nullptr && e != LINK_END; e = e->link) {
+        const auto* t = reinterpret_cast<const kernel_timer*>(e);
+        if (timer_readies(t) && t->countdown < ticks) ticks = t->countdown;
+    }
+    if (ticks == 0) ticks = 1;
+    return last_tick_ms + ticks * KERNEL_TICK_MS;
+}
 
 // ---- Fatal exit -----------------------------------------------------------------------------------------------
 

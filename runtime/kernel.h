@@ -92,6 +92,12 @@ void task_sleep(uint16_t ms);
 // Host time of the last kernel tick (0 before the first) and of the next one due.
 uint32_t kernel_last_tick_ms();
 uint32_t kernel_next_tick_due();
+// Called by the idle task once per pass: the host time up to which no task can tell whether the ticks
+// came on time. That is the next tick due when anything happened since the last pass (a task was
+// signalled, waited, armed a timer), else the tick at which the next timer readies a task or calls its
+// function, at most a second ahead. Ticks missed while the idle task waits are caught up as after a
+// host stall, so the tasks see the same tick sequence.
+uint32_t kernel_idle_wake_due();
 
 // ---- Fatal exit ----------------------------------------------------------------------------------------
 [[noreturn]] void soft_error();

@@ -52,7 +52,7 @@ void startup_task()
 void idle_task()
 {
     for (;;) {
-        host_idle(kernel_next_tick_due());
+        host_idle(kernel_next_tick_due(), kernel_idle_wake_due());
         task_yield();
     }
 }

@@ -2,11 +2,11 @@
 # Installs what the build, the programs and the tests need on Debian 12, when it is missing.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config libx11-dev
   libsdl2-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-serial python3-pyvisa-py
-  xvfb xdotool x11-apps imagemagick
+  xvfb xdotool x11-apps x11-utils imagemagick
   libgtk-3-dev mscompress desktop-file-utils
 )
 missing=()

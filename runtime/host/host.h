@@ -48,10 +48,12 @@ uint32_t host_millis();
 // Replaces the counter by a function of the caller's (tests); null restores the configured clock.
 void host_clock_override(uint32_t (*fn)());
 void host_clock_set_mode(host_clock_mode mode);
-// Called by the idle task with the host time at which the next kernel tick is due. Real mode: waits for
-// input or that time without spinning. Fast mode: moves the counter on to that time. Step mode: the
-// same, but only while a control-channel run is under way. Also serves the control channel and signals.
-void host_idle(uint32_t next_tick_due);
+// Called by the idle task with the host time at which the next kernel tick is due and the time up to
+// which no task can tell whether the ticks came on time (the kernel's idle wake). Real mode: waits for
+// input or the wake time without spinning. Fast mode: moves the counter on to the wake time. Step mode:
+// the same, but only while a control-channel run is under way. Also serves the control channel and
+// signals. The ticks missed meanwhile are caught up one per task switch.
+void host_idle(uint32_t next_tick_due, uint32_t wake_due);
 // Called at every task switch: serves the control channel and the signals now and then, for the
 // stretches in which the idle task does not get to run.
 void host_at_switch();

@@ -29,6 +29,8 @@ struct client {
 };
 
 int listen_fd = -1;
+std::string socket_path;        // the socket we bound, removed at exit
+ino_t socket_inode;             // and its inode, so that another program's socket there is left alone
 std::vector<client> clients;
 bool run_active;
 uint32_t run_target;
@@ -164,6 +166,13 @@ bool drain(size_t who)
     return did;
 }
 
+// The end of standard input is a quit, once every line before it has been answered.
+void quit_at_input_end()
+{
+    for (const client& c : clients)
+        if (c.in_fd == 0 && c.closed && c.buffer.empty() && !run_active) host_request_quit();
+}
+
 }  // namespace
 
 void host_control_open()
@@ -183,7 +192,15 @@ void host_control_open()
         std::exit(2);
     }
     std::memcpy(addr.sun_path, path.c_str(), path.size());
-    unlink(path.c_str());
+    // An old socket is replaced; any other file there is the user's and stays.
+    struct stat old_st{};
+    if (lstat(path.c_str(), &old_st) == 0) {
+        if (!S_ISSOCK(old_st.st_mode)) {
+            std::fprintf(stderr, "%s: --control %s: the path exists and is not a socket\n", host_program_name(), path.c_str());
+            std::exit(2);
+        }
+        unlink(path.c_str());
+    }
     mode_t old = umask(077);   // the socket is the user's alone
     int rc = bind(listen_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
     umask(old);
@@ -194,6 +211,19 @@ void host_control_open()
     }
     chmod(path.c_str(), 0600);
     set_nonblocking(listen_fd);
+    struct stat st{};
+    if (lstat(path.c_str(), &st) == 0) {
+        socket_path = path;
+        socket_inode = st.st_ino;
+    }
+}
+
+void host_control_remove_socket()
+{
+    if (socket_path.empty()) return;
+    struct stat st{};
+    if (lstat(socket_path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_ino == socket_inode) unlink(socket_path.c_str());
+    socket_path.clear();
 }
 
 int host_control_poll_fds(pollfd* fds, int max)
@@ -228,11 +258,16 @@ bool host_control_serve()
                 clients[i].buffer.append(buf, static_cast<size_t>(n));
                 continue;
             }
-            if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) clients[i].closed = true;
+            if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) {
+                clients[i].closed = true;
+                // A last line without its line feed still counts.
+                if (!clients[i].buffer.empty() && clients[i].buffer.back() != '\n') clients[i].buffer += '\n';
+            }
             break;
         }
         did = drain(i) || did;
     }
+    quit_at_input_end();
     // A client gone while its run waited gives up the run.
     if (run_active && run_client < clients.size() && clients[run_client].gone) run_active = false;
     return did;
@@ -250,6 +285,7 @@ void host_control_run_check(uint32_t next_tick_due)
         send_line(clients[run_client], "ok");
         drain(run_client);
     }
+    quit_at_input_end();
 }
 
 bool host_control_run_active() { return run_active; }

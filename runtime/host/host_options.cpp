@@ -25,7 +25,7 @@ const char usage_text[] =
     "  --com1 DEV          device behind COM1 (default: none)\n"
     "  --headless          no windows; display and keys through the control channel\n"
     "  --clock MODE        real (default), fast (as fast as possible) or step (only during 'run')\n"
-    "  --start-time T      instrument date and time at start, YYYY-MM-DDTHH:MM:SS (fast and step clocks)\n"
+    "  --start-time T      instrument date and time at start, YYYY-MM-DDTHH:MM:SS (every clock)\n"
     "  --control PATH|-    control channel on a Unix socket at PATH, or '-' for stdin and stdout\n"
     "  --debug-log PATH    write the debug output and every queued key code to PATH\n"
     "  --help              this text\n";

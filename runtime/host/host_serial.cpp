@@ -17,12 +17,24 @@
 
 namespace {
 
+// The link asks for the byte counts on every pass of its poll loop. They are answered from what the
+// host already knows: received bytes are read in blocks into in[], the device is looked at again only
+// when the idle wait saw input or no wait has watched it for a while, and the output queue is asked
+// only after a write (a pseudo-terminal hands every byte on at once and never queues any).
+constexpr size_t IN_BLOCK = 4096;
+
 struct serial_port {
     int fd = -1;            // master of the pseudo-terminal, or the device
     int slave_fd = -1;      // our own hold on the slave, so a client's hang-up never reaches the master
     bool open = false;      // between host_serial_open and host_serial_close
     bool want_write = false;
+    bool is_pty = false;
+    bool out_queued = false;  // written since the device's output queue was last seen empty
+    uint32_t last_look = 0;   // real time of the last read attempt not prompted by the idle wait
+    uint8_t in[IN_BLOCK];
+    size_t in_pos = 0, in_len = 0;
     std::string path;       // what a client opens
+    std::string link;       // the <windir>/COM2 link we made, removed at exit
 };
 
 serial_port ports[3];       // index 1 and 2
@@ -36,6 +48,8 @@ bool make_pty(serial_port& p);                     // the pseudo-terminal of COM
 bool open_device(serial_port& p, const std::string& dev);
 bool apply_settings(int fd, uint8_t baud_index, uint8_t handshake);
 void register_wait(int n, const serial_port& p);
+size_t fill(int n, serial_port& p);                 // bytes buffered after looking at the device if due
+int wait_slot_of(int n) { return n == 1 ? HOST_WAIT_SLOT_COM1 : HOST_WAIT_SLOT_COM2; }
 
 serial_port* port_of(int n) { return n == 1 || n == 2 ? &ports[n] : nullptr; }
 
@@ -63,11 +77,14 @@ bool make_pty(serial_port& p)
     p.fd = m;
     p.slave_fd = s;
     p.path = name;
+    p.is_pty = true;
     std::string link = host_windir_path("COM2");
     struct stat st{};
     if (lstat(link.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) unlink(link.c_str());
     if (symlink(name, link.c_str()) != 0)
         std::fprintf(stderr, "%s: cannot link %s to %s: %s\n", host_program_name(), link.c_str(), name, std::strerror(errno));
+    else
+        p.link = link;
     std::fprintf(stderr, "%s: COM2 is %s\n", host_program_name(), name);
     return true;
 }
@@ -109,11 +126,21 @@ bool apply_settings(int fd, uint8_t baud_index, uint8_t handshake)
 
 void register_wait(int n, const serial_port& p)
 {
-    int slot = n == 1 ? HOST_WAIT_SLOT_COM1 : HOST_WAIT_SLOT_COM2;
+    int slot = wait_slot_of(n);
     if (p.open)
         host_wait_fd_set(slot, p.fd, true, p.want_write);
     else
         host_wait_fd_set(slot, -1, false, false);
+}
+
+size_t fill(int n, serial_port& p)
+{
+    if (p.in_pos < p.in_len) return p.in_len - p.in_pos;
+    if (!host_wait_fd_take_ready(wait_slot_of(n)) && !host_look_due(p.last_look)) return 0;
+    p.in_pos = p.in_len = 0;
+    ssize_t got = read(p.fd, p.in, sizeof p.in);
+    if (got > 0) p.in_len = static_cast<size_t>(got);
+    return p.in_len;
 }
 
 }  // namespace
@@ -156,30 +183,54 @@ bool host_serial_valid(int n)
 int host_serial_in_count(int n)
 {
     if (!host_serial_valid(n)) return 0;
-    int c = 0;
-    if (ioctl(ports[n].fd, FIONREAD, &c) != 0) return 0;
-    return c;
+    return static_cast<int>(fill(n, ports[n]));
 }
 
 int host_serial_out_count(int n)
 {
     if (!host_serial_valid(n)) return 0;
+    serial_port& p = ports[n];
+    if (!p.out_queued) return 0;
     int c = 0;
-    if (ioctl(ports[n].fd, TIOCOUTQ, &c) != 0) return 0;
+    if (ioctl(p.fd, TIOCOUTQ, &c) != 0) c = 0;
+    if (c == 0) p.out_queued = false;
     return c;
 }
 
 int host_serial_read_byte(int n)
 {
     if (!host_serial_valid(n)) return -1;
-    uint8_t b = 0;
-    return read(ports[n].fd, &b, 1) == 1 ? b : -1;
+    serial_port& p = ports[n];
+    if (fill(n, p) == 0) return -1;
+    return p.in[p.in_pos++];
 }
 
 bool host_serial_write_byte(int n, uint8_t b)
 {
     if (!host_serial_valid(n)) return false;
-    return write(ports[n].fd, &b, 1) == 1;
+    serial_port& p = ports[n];
+    if (write(p.fd, &b, 1) != 1) return false;
+    p.out_queued = !p.is_pty;
+    return true;
+}
+
+bool host_serial_has_input()
+{
+    for (int n = 1; n <= 2; ++n)
+        if (host_serial_valid(n) && ports[n].in_pos < ports[n].in_len) return true;
+    return false;
+}
+
+void host_serial_remove_links()
+{
+    for (serial_port& p : ports) {
+        if (p.link.empty()) continue;
+        // Only our own link: another program may have made a new one since.
+        char target[256];
+        ssize_t len = readlink(p.link.c_str(), target, sizeof target - 1);
+        if (len > 0 && std::string(target, static_cast<size_t>(len)) == p.path) unlink(p.link.c_str());
+        p.link.clear();
+    }
 }
 
 void host_serial_want_write(int n, bool on)

@@ -50,6 +50,8 @@ void host_shell_init()
 void host_shell_exit()
 {
     if (debug_file != nullptr) std::fflush(debug_file);
+    host_control_remove_socket();
+    host_serial_remove_links();
     if (!windows_exist) return;
     host_windows_close();
     windows_exist = false;
@@ -146,6 +148,9 @@ void host_debugger_break()
 
 void host_abort_exit(int status)
 {
+    // No exit handler of the firmware runs, but what the host made in the file system goes.
+    host_control_remove_socket();
+    host_serial_remove_links();
     std::fflush(stderr);
     if (debug_file != nullptr) std::fflush(debug_file);
     _exit(status);

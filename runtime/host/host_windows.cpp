@@ -5,10 +5,18 @@
 // Both windows are painted in software from back buffers of our own, so the stretch is the same
 // nearest-pixel mapping everywhere: destination pixel d of n shows source pixel d x 128 / n.
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/prctl.h>
 
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "runtime/host/host.h"
@@ -27,10 +35,12 @@ constexpr int SYSTEM_CHAR_W = 8, SYSTEM_CHAR_H = 16, SCROLL_BAR = 17;
 
 const char display_title[] = "4471 Display";
 const char keypad_title[] = "4471 Hardkeys";
+// Broken into short lines: a message box does not wrap, and it must fit on the screen.
 const char disclaimer_text[] =
-    "This program simulates the Type 4471 integrating sound level meter on a PC. It is not a measuring "
-    "instrument: the levels it shows come from test-data files, and its results must not be used for "
-    "any real measurement.\n\nA right click on a key of the keypad picture shows its PC short-cut.";
+    "This program simulates the Type 4471 integrating sound level meter on a PC.\n"
+    "It is not a measuring instrument: the levels it shows come from test-data files,\n"
+    "and its results must not be used for any real measurement.\n\n"
+    "A right click on a key of the keypad picture shows its PC short-cut.";
 
 SDL_Window* display_win;
 SDL_Window* keypad_win;
@@ -42,6 +52,7 @@ const uint8_t* painted_frame;          // the frame buffer last painted
 int16_t pressed_key = -1;              // key the left button went down on
 int16_t hover_key = -1;                // key under the mouse at the last move
 int rs232_setting;                     // read from WIN.INI and kept; nothing uses it
+int display_fd = -1;                   // the X server connection the idle wait can watch; -1: none
 
 void present(SDL_Window* w, const uint32_t* pixels, int pw, int ph)
 {
@@ -102,17 +113,57 @@ void draw_key(bool pressed)
     present(keypad_win, keypad_screen.data(), KEYPAD_WIDTH, KEYPAD_HEIGHT);
 }
 
+// The short-cut help and the notice box never stop the instrument: they are shown one after the other
+// by a thread of their own, which the kernel's thread never waits for. The box has its own connection
+// to the display (the library shows it from a child process); without a parent window it is placed
+// centred on the screen, so it lies within it. A box still open when the program ends goes with it.
+struct box_request { uint32_t flags; std::string caption, text; };
+constexpr size_t BOX_QUEUE_MAX = 4;            // boxes asked for while others wait beyond this are dropped
+// Never destroyed: the thread may still wait on them while the program ends.
+struct box_state {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<box_request> queue;
+    bool thread_started = false;
+};
+box_state& boxes = *new box_state;
+
+void box_thread()
+{
+    for (;;) {
+        box_request r;
+        {
+            std::unique_lock<std::mutex> lock(boxes.mutex);
+            boxes.wake.wait(lock, [] { return !boxes.queue.empty(); });
+            r = boxes.queue.front();
+        }
+        if (SDL_ShowSimpleMessageBox(r.flags, r.caption.c_str(), r.text.c_str(), nullptr) != 0)
+            std::fprintf(stderr, "%s: cannot show the box %s: %s\n", host_program_name(), r.caption.c_str(), SDL_GetError());
+        std::lock_guard<std::mutex> lock(boxes.mutex);
+        boxes.queue.pop_front();
+    }
+}
+
 // Like every message box of the program, the text goes to stderr as well (these texts are ASCII).
-void show_box(SDL_Window* over, uint32_t flags, const char* caption, const char* text)
+void show_box(uint32_t flags, const char* caption, const char* text)
 {
     std::fprintf(stderr, "%s: %s\n", caption, text);
     std::fflush(stderr);
-    SDL_ShowSimpleMessageBox(flags, caption, text, over);
+    std::lock_guard<std::mutex> lock(boxes.mutex);
+    if (boxes.queue.size() >= BOX_QUEUE_MAX) return;
+    if (!boxes.thread_started) {
+        // The process that shows a box ends when the box thread does, that is with the program.
+        pthread_atfork(nullptr, nullptr, [] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        std::thread(box_thread).detach();
+        boxes.thread_started = true;
+    }
+    boxes.queue.push_back({flags, caption, text});
+    boxes.wake.notify_one();
 }
 
 void show_disclaimer(int x, int y)
 {
-    if (x >= 199 && x <= 250 && y >= 8 && y <= 22) show_box(display_win, SDL_MESSAGEBOX_INFORMATION, "Disclaimer", disclaimer_text);
+    if (x >= 199 && x <= 250 && y >= 8 && y <= 22) show_box(SDL_MESSAGEBOX_INFORMATION, "Disclaimer", disclaimer_text);
 }
 
 void show_shortcut_help(int x, int y)
@@ -120,7 +171,7 @@ void show_shortcut_help(int x, int y)
     const keypad_key* k = keypad_key_of(keypad_hit_test(x, y));
     if (k != nullptr) {
         std::string text = std::string("The PC keyboard short-cut key for the <") + k->name + ">-key on the 4471-keyboard is <" + k->pc_key + ">";
-        show_box(keypad_win, SDL_MESSAGEBOX_INFORMATION, "Short-cut key", text.c_str());
+        show_box(SDL_MESSAGEBOX_INFORMATION, "Short-cut key", text.c_str());
     }
     show_disclaimer(x, y);
 }
@@ -337,7 +388,20 @@ bool host_windows_open()
     }
     if (icon != nullptr) SDL_FreeSurface(icon);
     SDL_StartTextInput();
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(display_win, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11)
+        display_fd = ConnectionNumber(info.info.x11.display);
     return true;
+}
+
+int host_windows_wait_fd() { return display_win != nullptr ? display_fd : -1; }
+
+bool host_windows_pending()
+{
+    // Events the display library has already read from its connection never wake a wait on it.
+    SDL_PumpEvents();
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
 }
 
 bool host_windows_active() { return display_win != nullptr; }
@@ -387,6 +451,7 @@ void host_windows_close()
     if (keypad_win != nullptr) SDL_DestroyWindow(keypad_win);
     if (display_win != nullptr) SDL_DestroyWindow(display_win);
     keypad_win = display_win = nullptr;
+    display_fd = -1;
     if (sdl_up) SDL_Quit();
     sdl_up = false;
 }

@@ -2,7 +2,7 @@
 """The two SDL windows on a private X server: what they show against the frame buffer, and key codes
 from clicks on the keypad picture and from the PC keys.
 
-Needs xvfb, xdotool and imagemagick (tools/setup.sh installs them)."""
+Needs xvfb, xdotool, x11-utils and imagemagick (tools/setup.sh installs them)."""
 import argparse
 import os
 import shutil
@@ -120,7 +120,8 @@ def main():
     prog = None
     try:
         wait_for(lambda: os.path.exists(f"/tmp/.X11-unix/X{n}"), 30, "Xvfb")
-        env = dict(os.environ, DISPLAY=f":{n}")
+        supp = os.path.join(args.srcdir, "tests", "e2e", "lsan_windows.supp")
+        env = dict(os.environ, DISPLAY=f":{n}", LSAN_OPTIONS=f"suppressions={supp}")
         env.pop("TYPE4471_WINDIR", None)
         log = os.path.join(tmp, "debug.log")
         sock = os.path.join(tmp, "control")
@@ -209,10 +210,14 @@ def main():
         if log_lines()[start:] != ["key 1"]:
             fail(f"a click on Power logged {log_lines()[start:]}")
         print("a click on Power")
+        # A loaded machine (the sanitizer build beside every other test) may take a few seconds.
         try:
-            prog.wait(timeout=3)
+            prog.wait(timeout=15)
         except subprocess.TimeoutExpired:
-            ctl.cmd("quit")
+            try:
+                ctl.cmd("quit")
+            except OSError:
+                pass   # it ended meanwhile
         try:
             prog.wait(timeout=20)
         except subprocess.TimeoutExpired:
@@ -228,7 +233,7 @@ def main():
         sock2 = os.path.join(tmp, "control2")
         err_path = os.path.join(tmp, "stderr2.txt")
         with open(err_path, "wb") as err_file:
-            prog = subprocess.Popen([program, "--clock", "step", "--windir", win2, "--drive", tmp, "--control", sock2,
+            prog = subprocess.Popen([program, "--clock", "real", "--windir", win2, "--drive", tmp, "--control", sock2,
                                      "--debug-log", log], env=env, cwd=tmp, stdout=subprocess.DEVNULL, stderr=err_file)
         ctl = Control(sock2)
         _, dx, dy, dw, dh = window_geometry(env, "4471 Display")
@@ -240,11 +245,37 @@ def main():
         print("WIN.INI placement")
 
         # A right click between keys shows nothing and queues nothing; on a key it shows the short-cut
-        # help, whose text goes to stderr as with every message box. The box then holds the program
-        # until it is closed, so this comes last and the program is killed.
+        # help, whose text goes to stderr as with every message box. The box lies within the screen and
+        # stops nothing: the serial port answers and time goes on while it is open.
         def stderr_text():
             with open(err_path, "rb") as f:
                 return f.read().decode("utf-8", "replace")
+
+        def box_geometry(title):
+            # Message boxes carry no window class, which xdotool's search needs.
+            out = subprocess.run(["xwininfo", "-name", title], env=env, capture_output=True, text=True).stdout
+            g = {}
+            for line in out.splitlines():
+                if ":" in line:
+                    k, v = line.strip().split(":", 1)
+                    g[k] = v.strip()
+            keys = ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")
+            return tuple(int(g[k]) for k in keys) if all(k in g for k in keys) else None
+
+        def box_close(title):
+            out = subprocess.run(["xwininfo", "-name", title], env=env, capture_output=True, text=True).stdout
+            wid = out.split("Window id:", 1)[1].split()[0]
+            xdo("windowfocus", "--sync", wid)
+            xdo("key", "Return")
+            wait_for(lambda: box_geometry(title) is None, 10, f"the {title!r} box to close")
+
+        def box_within_screen(title):
+            bx, by, bw, bh = wait_for(lambda: box_geometry(title), 10, f"the {title!r} box")
+            if bx < 0 or by < 0 or bx + bw > 1024 or by + bh > 768:
+                fail(f"the {title!r} box at {bx},{by} size {bw} x {bh} leaves the 1024 x 768 screen")
+
+        def millis():
+            return int(ctl.cmd("time").split()[0])
 
         start = len(log_lines())
         xdo("mousemove", str(kx + 30), str(ky + 200), "click", "3")
@@ -256,11 +287,44 @@ def main():
         help_text = ("Short-cut key: The PC keyboard short-cut key for the <Calibrate>-key on the 4471-keyboard "
                      "is <c> or <C>")
         wait_for(lambda: help_text in stderr_text(), 30, "the short-cut help on stderr")
+        box_within_screen("Short-cut key")
         if log_lines()[start:]:
             fail(f"right clicks queued {log_lines()[start:]}")
-        prog.kill()
-        prog.wait(timeout=20)
-        print("short-cut help")
+        import serial
+        port = serial.Serial(os.path.join(win2, "COM2"), 38400, timeout=5)
+        t0 = millis()
+        for _ in range(3):
+            time.sleep(1)
+            port.write(b"IDENTIFY?\n")
+            got = port.read_until(b"\n") + port.read_until(b"\n")
+            if got != b'IDENTIFY?\n:IDENTIFY "KT4471"\n':
+                fail(f"IDENTIFY? with the short-cut help open gave {got!r}")
+        moved = millis() - t0
+        if moved < 2500:
+            fail(f"time moved {moved} ms in 3 s with the short-cut help open")
+        port.close()
+        box_close("Short-cut key")
+        print("short-cut help: within the screen, the instrument runs on")
+
+        # The notice box too, and it fits on the screen.
+        xdo("mousemove", str(kx + 220), str(ky + 15), "click", "1")
+        wait_for(lambda: "Disclaimer:" in stderr_text(), 5, "the notice box on stderr")
+        box_within_screen("Disclaimer")
+        ctl.cmd("time")
+        print("notice box within the screen")
+
+        # The orderly end with both boxes still open.
+        ctl.cmd("quit")
+        try:
+            prog.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            fail("the program did not end with a box open")
+        if prog.returncode != 0:
+            fail(f"the program ended with status {prog.returncode} with a box open")
+        if os.path.lexists(os.path.join(win2, "COM2")) or os.path.exists(sock2):
+            fail("the COM2 link or the control socket is left after the end")
+        wait_for(lambda: box_geometry("Disclaimer") is None, 10, "the open box to go with the program")
+        print("the end with a box open")
     finally:
         if prog is not None and prog.poll() is None:
             prog.kill()

@@ -32,7 +32,7 @@ void test_idle()
 {
     for (;;) {
         if (use_host_idle)
-            host_idle(kernel_next_tick_due());
+            host_idle(kernel_next_tick_due(), kernel_idle_wake_due());
         else
             fake_ms = kernel_next_tick_due();   // a fast clock of the test's own
         task_yield();

@@ -463,3 +463,48 @@ TEST_F(Kernel, OtherTimersDoNotEndASleep)
 }
 
 }  // namespace
+
+// ---- The idle wake ----------------------------------------------------------------------------------
+sync_object quiet_sem, quiet_mbox;
+kernel_timer timer_c;
+std::vector<int32_t> wake_in;   // ticks from the last tick to the idle wake
+
+void note_wake() { wake_in.push_back(static_cast<int32_t>(kernel_idle_wake_due() - kernel_last_tick_ms()) / 10); }
+void call_target() {}
+
+void mail_waiter()
+{
+    mbox_receive(&quiet_mbox);
+    for (;;) task_yield();
+}
+
+void idle_wake_task()
+{
+    task_yield();   // the first tick
+    timer_start_signal(&timer_a, &quiet_sem, 3);     // nobody waits: its firing readies no task
+    timer_start_mail(&timer_b, &quiet_mbox, 50);      // nobody waits yet
+    timer_start_call(&timer_c, call_target, 200);     // a call always counts, but the wake is at most 1 s ahead
+    note_wake();   // after activity: no wait
+    note_wake();   // quiet
+    task_set_priority(2);
+    task_yield();  // the mail waiter begins to wait
+    task_set_priority(1);
+    note_wake();
+    note_wake();   // quiet: the mail timer now readies a task
+    for (int i = 0; i < 5; ++i) {
+        sem_signal(&quiet_sem);   // activity round after round
+        note_wake();
+    }
+    kernel_stop();
+}
+
+TEST_F(Kernel, IdleWakesAtTheNextTimerThatReadiesATask)
+{
+    timer_a = timer_b = timer_c = {};
+    quiet_sem = quiet_mbox = {};
+    wake_in.clear();
+    run_tasks({{1, idle_wake_task}, {2, mail_waiter}});
+    // Four passes in a row after activity do not wait; the fifth waits for the next tick.
+    const std::vector<int32_t> want = {0, 100, 0, 50, 0, 0, 0, 0, 1};
+    EXPECT_EQ(wake_in, want);
+}
