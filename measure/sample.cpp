@@ -54,7 +54,7 @@ void sample_source_reset()
 void aux_level_output(int16_t) {}
 void aux_trigger_output() {}
 
-std::FILE* sample_file(uint8_t which)
+testdata_reader* sample_file(uint8_t which)
 {
     if (first_call) {
         first_call = false;

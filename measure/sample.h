@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "runtime/host/host_testdata.h"
 #include "runtime/kernel.h"
 
 extern sync_object sample_tick_sem;
@@ -14,7 +15,7 @@ void sample_from_files();
 void sample_files_close();
 // The test-data file of detector 1 (0, ch01.prn) or 2 (1, ch02.prn), both opened at the first call with an
 // exit handler that closes them; null when it did not open.
-std::FILE* sample_file(uint8_t which);
+testdata_reader* sample_file(uint8_t which);
 // 1 once the sample task runs: requests are then taken at its boundaries.
 uint8_t sample_task_running();
 void aux_level_output(int16_t level);

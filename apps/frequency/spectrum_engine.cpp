@@ -295,12 +295,12 @@ int16_t testdata_read_level(uint8_t channel)
 {
     switch (channel) {
     case 0: {
-        std::FILE* f = sample_file(0);
-        return reading_of(f ? sample_read_value(f) : MISSING_CH1_DB);
+        testdata_reader* f = sample_file(0);
+        return reading_of(f ? testdata_next(f) : MISSING_CH1_DB);
     }
     case 4: {
-        std::FILE* f = sample_file(1);
-        return reading_of(f ? sample_read_value(f) : MISSING_CH2_DB);
+        testdata_reader* f = sample_file(1);
+        return reading_of(f ? testdata_next(f) : MISSING_CH2_DB);
     }
     case 10: return scan.trigger_input ? int16_t{0} : AUX2_IDLE_READING;
     default: return 0;
