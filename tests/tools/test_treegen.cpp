@@ -33,7 +33,7 @@ commands
 
 TEST(TreeGen, RegeneratesEveryProgramsCommittedTreeUnchanged)
 {
-    for (const char* folder : {"apps/logging"}) {
+    for (const char* folder : {"apps/logging", "apps/frequency", "apps/enhanced", "apps/basic"}) {
         SCOPED_TRACE(folder);
         scratch_dir out;
         const std::string src = std::string(T4471_SOURCE_DIR) + "/" + folder + "/";
