@@ -25,7 +25,6 @@
 //
 // Keyword lists, ranges and string lengths that are equal are written once and shared. Nothing is
 // written when the input has an error; the first error is reported with its line and the status is 1.
-#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -34,13 +33,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "tools/text_input.h"
 
-// An error of the input: its line (0 when it concerns the whole input) and what is wrong.
-struct input_error {
-    int line;
-    std::string message;
-};
+namespace {
 
 enum : int { FORM_NODE = 0, FORM_COMMAND = 1, FORM_QUERY = 2 };
 enum : int { PT_KEYWORD = 1, PT_INT = 2, PT_REAL = 3, PT_STRING = 5 };
@@ -96,10 +91,6 @@ struct tables {
     std::vector<std::vector<alternative_def>> commands;
 };
 
-[[noreturn]] void fail(int line, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-std::string trimmed(const std::string& s);
-std::vector<std::string> split(const std::string& s, char sep);
 long number_of(int line, const std::string& s, const char* what);
 double real_of(int line, const std::string& s);
 // The stored form of a keyword written with its optional letters in lower case.
@@ -115,50 +106,6 @@ int keyword_item(const tables& t, int line, const std::string& text);
 void build_tree(tables& t);
 void check_tree_order(const tables& t, int node, int& next);
 std::string command_tree_cpp(const tables& t);
-
-void fail(int line, const char* fmt, ...)
-{
-    char buf[512];
-    va_list ap;
-    va_start(ap, fmt);
-    std::vsnprintf(buf, sizeof buf, fmt, ap);
-    va_end(ap);
-    throw input_error{line, buf};
-}
-
-std::string format(const char* fmt, ...)
-{
-    char buf[512];
-    va_list ap;
-    va_start(ap, fmt);
-    std::vsnprintf(buf, sizeof buf, fmt, ap);
-    va_end(ap);
-    return buf;
-}
-
-std::string trimmed(const std::string& s)
-{
-    size_t a = s.find_first_not_of(" \t\r");
-    if (a == std::string::npos) return "";
-    size_t b = s.find_last_not_of(" \t\r");
-    return s.substr(a, b - a + 1);
-}
-
-std::vector<std::string> split(const std::string& s, char sep)
-{
-    std::vector<std::string> parts;
-    std::string cur;
-    for (char c : s) {
-        if (c == sep) {
-            parts.push_back(trimmed(cur));
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    parts.push_back(trimmed(cur));
-    return parts;
-}
 
 long number_of(int line, const std::string& s, const char* what)
 {
