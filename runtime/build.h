@@ -62,4 +62,4 @@ extern const build_data kv5104_build;
 extern const key_command_pair kv5101_key_map[], kv5102_key_map[], kv5103_key_map[], kv5104_key_map[];
 extern const rule_base_info kv5101_rule_base, kv5102_rule_base, kv5103_rule_base, kv5104_rule_base;
 extern const action_routine kv5102_action_table[];
-extern const remote_command_set kv5102_remote_set;
+extern const remote_command_set kv5101_remote_set, kv5102_remote_set, kv5103_remote_set, kv5104_remote_set;

@@ -26,7 +26,6 @@
 // are what the rows make, and the rule words are stored in rule-position order. Nothing is written
 // when the input has an error; the first error is reported with its line and the status is 1.
 #include <algorithm>
-#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -36,15 +35,10 @@
 #include <string>
 #include <vector>
 
+#include "tools/text_input.h"
 #include "ui/rules.h"
 
 namespace {
-
-// An error of the input: its line (0 when it concerns the whole input) and what is wrong.
-struct input_error {
-    int line;
-    std::string message;
-};
 
 struct value_def {
     int code;
@@ -109,10 +103,6 @@ struct core_command {
 };
 constexpr core_command CORE_COMMANDS[] = {{"UI_CMD_HOME", 5, "runtime/mailbox.h"}};
 
-[[noreturn]] void fail(int line, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-std::string trimmed(const std::string& s);
-std::vector<std::string> split(const std::string& s, char sep);
 int number_of(int line, const std::string& s, const char* what);
 // "NAME (n)": the name and the number.
 void named_number(int line, const std::string& s, std::string& name, int& number);
@@ -141,50 +131,6 @@ std::string rule_base_cpp(const tables& t);
 std::string rule_names_h(const tables& t);
 std::string action_names_h(const tables& t);
 int rule_word_count(const tables& t);
-
-void fail(int line, const char* fmt, ...)
-{
-    char buf[512];
-    va_list ap;
-    va_start(ap, fmt);
-    std::vsnprintf(buf, sizeof buf, fmt, ap);
-    va_end(ap);
-    throw input_error{line, buf};
-}
-
-std::string format(const char* fmt, ...)
-{
-    char buf[512];
-    va_list ap;
-    va_start(ap, fmt);
-    std::vsnprintf(buf, sizeof buf, fmt, ap);
-    va_end(ap);
-    return buf;
-}
-
-std::string trimmed(const std::string& s)
-{
-    size_t a = s.find_first_not_of(" \t\r");
-    if (a == std::string::npos) return "";
-    size_t b = s.find_last_not_of(" \t\r");
-    return s.substr(a, b - a + 1);
-}
-
-std::vector<std::string> split(const std::string& s, char sep)
-{
-    std::vector<std::string> parts;
-    std::string cur;
-    for (char c : s) {
-        if (c == sep) {
-            parts.push_back(trimmed(cur));
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    parts.push_back(trimmed(cur));
-    return parts;
-}
 
 int number_of(int line, const std::string& s, const char* what)
 {

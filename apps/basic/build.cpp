@@ -30,6 +30,6 @@ constexpr ui_build kv5104_ui = {
 
 const build_data kv5104_build = {
     "KV5104", kv5104_task_table.data(), static_cast<int>(STORE_TASK_TABLE_ROWS), &blocks[STORE_TASK_TABLE_ROWS - 1],
-    kv5104_key_map, nullptr, kv5104_app_records, &kv5104_rule_base, kv5104_action_table.data(), kv5104::ACTION_COUNT,
+    kv5104_key_map, &kv5104_remote_set, kv5104_app_records, &kv5104_rule_base, kv5104_action_table.data(), kv5104::ACTION_COUNT,
     &basic_measure_build, &shared_system_hooks, &kv5104_ui, nullptr, nullptr,
 };

@@ -30,6 +30,6 @@ constexpr ui_build kv5103_ui = {
 
 const build_data kv5103_build = {
     "KV5103", kv5103_task_table.data(), static_cast<int>(STORE_TASK_TABLE_ROWS), &blocks[STORE_TASK_TABLE_ROWS - 1],
-    kv5103_key_map, nullptr, kv5103_app_records, &kv5103_rule_base, kv5103_action_table.data(), kv5103::ACTION_COUNT,
+    kv5103_key_map, &kv5103_remote_set, kv5103_app_records, &kv5103_rule_base, kv5103_action_table.data(), kv5103::ACTION_COUNT,
     &enhanced_measure_build, &shared_system_hooks, &kv5103_ui, nullptr, nullptr,
 };

@@ -45,6 +45,6 @@ constexpr ui_build kv5101_ui = {
 
 const build_data kv5101_build = {
     "KV5101", kv5101_task_table.data(), static_cast<int>(STORE_TASK_TABLE_ROWS), &blocks[STORE_TASK_TABLE_ROWS - 1],
-    kv5101_key_map, nullptr, kv5101_app_records, &kv5101_rule_base, kv5101_action_table.data(), kv5101::ACTION_COUNT,
+    kv5101_key_map, &kv5101_remote_set, kv5101_app_records, &kv5101_rule_base, kv5101_action_table.data(), kv5101::ACTION_COUNT,
     &kv5101_measure, &shared_system_hooks, &kv5101_ui, nullptr, nullptr,
 };

@@ -123,54 +123,110 @@ TEST_P(BuildData, RuleBaseAndActionTableFitTogether)
     }
 }
 
-// Collects every command code of the tree, and checks each keyword item against the code texts.
-void walk_tree(const remote_command_set& s, const remote_node* n, std::vector<int>& codes)
+// The counts of each program's command set: codes, keyword codes, codes refused while measuring.
+struct remote_counts {
+    const char* id;
+    uint16_t codes, keywords, refused;
+};
+constexpr remote_counts REMOTE_COUNTS[] = {
+    {"KV5101", 81, 75, 14}, {"KV5102", 113, 142, 32}, {"KV5103", 139, 95, 26}, {"KV5104", 112, 95, 18}};
+
+// A keyword's long form: its letters with bit 7 cleared.
+std::string long_form(const char* keyword)
+{
+    std::string s;
+    for (const char* c = keyword; *c != '\0'; ++c) s += static_cast<char>(*c & 0x7F);
+    return s;
+}
+
+// Collects every command code of the tree with its form and its path from the root, and checks each
+// keyword item against the code texts.
+struct tree_code {
+    int code;
+    uint8_t form;
+    std::vector<const char*> path;
+};
+void walk_tree(const remote_command_set& s, const remote_node* n, std::vector<const char*>& path,
+               std::vector<tree_code>& codes)
 {
     for (uint16_t e = 0; e < n->count; ++e) {
+        path.push_back(n->entries[e].keyword);
         for (uint16_t i = 0; i < n->entries[e].count; ++i) {
             const remote_item& it = n->entries[e].items[i];
             if (it.form == REMOTE_FORM_NODE) {
-                walk_tree(s, static_cast<const remote_node*>(it.target), codes);
+                walk_tree(s, static_cast<const remote_node*>(it.target), path, codes);
                 continue;
             }
             const auto* c = static_cast<const remote_command*>(it.target);
             for (uint16_t a = 0; a < c->count; ++a) {
                 const remote_alternative& alt = c->alternatives[a];
-                codes.push_back(alt.code);
+                codes.push_back({alt.code, it.form, path});
                 for (uint16_t l = 0; l < alt.list_count; ++l)
                     for (uint16_t t = 0; t < alt.list->count; ++t) {
                         const remote_param_type& p = alt.list->types[t];
                         if (p.type != REMOTE_PT_KEYWORD) continue;
                         const auto* kw = static_cast<const remote_keyword_list*>(p.info);
-                        for (uint16_t k = 0; k < kw->count; ++k) EXPECT_LT(kw->items[k].code, s.keyword_count);
+                        for (uint16_t k = 0; k < kw->count; ++k) {
+                            ASSERT_LT(kw->items[k].code, s.keyword_count);
+                            EXPECT_STREQ(kw->items[k].keyword, s.keyword_codes[kw->items[k].code]);
+                        }
                     }
             }
         }
+        path.pop_back();
     }
 }
 
 TEST_P(BuildData, CommandTreeCodesRunWithoutGapsAndListsStayWithinThem)
 {
     const build_data& b = *GetParam().build;
-    if (b.remote == nullptr) GTEST_SKIP() << GetParam().id << " has no remote command set yet";
+    ASSERT_NE(b.remote, nullptr) << GetParam().id << " has no remote command set";
     const remote_command_set& s = *b.remote;
-    std::vector<int> codes;
-    walk_tree(s, s.root, codes);
+    std::vector<tree_code> codes;
+    std::vector<const char*> path;
+    walk_tree(s, s.root, path, codes);
     ASSERT_EQ(codes.size(), s.command_count);
-    for (size_t i = 0; i < codes.size(); ++i) EXPECT_EQ(codes[i], static_cast<int>(i));
+    for (size_t i = 0; i < codes.size(); ++i) EXPECT_EQ(codes[i].code, static_cast<int>(i));
     ASSERT_NE(s.commands, nullptr);
     ASSERT_NE(s.header_paths, nullptr);
-    for (uint16_t c = 0; c < s.command_count; ++c) EXPECT_NE(s.header_paths[c], nullptr) << "code " << c;
-    for (uint16_t i = 0; i < s.sync_count; ++i) EXPECT_LT(s.sync_codes[i], s.command_count);
-    for (uint16_t i = 0; i < s.refused_count; ++i) EXPECT_LT(s.refused_codes[i], s.command_count);
-    for (uint8_t c : {s.error_query_code, s.file_copy_code, s.status_query_code}) {
-        EXPECT_LT(c, s.command_count);
-        EXPECT_NE(s.commands[c], nullptr) << "code " << int(c);
+    // Reply headers are the tree's own paths.
+    for (uint16_t c = 0; c < s.command_count; ++c) {
+        ASSERT_NE(s.header_paths[c], nullptr) << "code " << c;
+        size_t k = 0;
+        for (; s.header_paths[c][k] != nullptr && k < codes[c].path.size(); ++k)
+            EXPECT_STREQ(s.header_paths[c][k], codes[c].path[k]) << "code " << c;
+        EXPECT_EQ(s.header_paths[c][k], nullptr) << "code " << c;
+        EXPECT_EQ(k, codes[c].path.size()) << "code " << c;
     }
-    EXPECT_LT(s.not_implemented_keyword, s.keyword_count);
+    for (uint16_t i = 0; i < s.sync_count; ++i) EXPECT_LT(s.sync_codes[i], s.command_count);
+    // Only settings are refused while measuring.
+    for (uint16_t i = 0; i < s.refused_count; ++i) {
+        ASSERT_LT(s.refused_codes[i], s.command_count);
+        EXPECT_EQ(codes[s.refused_codes[i]].form, REMOTE_FORM_COMMAND) << "code " << int(s.refused_codes[i]);
+    }
+    for (uint8_t c : {s.error_query_code, s.file_copy_code, s.status_query_code}) {
+        ASSERT_LT(c, s.command_count);
+        EXPECT_NE(s.commands[c], nullptr) << "code " << int(c);
+        EXPECT_EQ(codes[c].form, REMOTE_FORM_QUERY) << "code " << int(c);
+    }
+    EXPECT_EQ(codes[s.error_query_code].path.size(), 1u);
+    EXPECT_EQ(long_form(codes[s.error_query_code].path.back()), "ERROR");
+    EXPECT_EQ(long_form(codes[s.file_copy_code].path.back()), "COPY");
+    EXPECT_EQ(long_form(codes[s.status_query_code].path.back()), "STATUS");
+    ASSERT_LT(s.not_implemented_keyword, s.keyword_count);
+    EXPECT_EQ(long_form(s.keyword_codes[s.not_implemented_keyword]), "FUNCTION_NOT_IMPLEMENTED");
     const bool logging = GetParam().app_code == APP_LOGGING;
     EXPECT_EQ(s.token_capacity, logging ? 78 : 61);
     EXPECT_LE(s.token_capacity, REMOTE_TOKEN_DATA);
+    bool counted = false;
+    for (const remote_counts& n : REMOTE_COUNTS) {
+        if (std::strcmp(n.id, GetParam().id) != 0) continue;
+        counted = true;
+        EXPECT_EQ(s.command_count, n.codes);
+        EXPECT_EQ(s.keyword_count, n.keywords);
+        EXPECT_EQ(s.refused_count, n.refused);
+    }
+    EXPECT_TRUE(counted);
 }
 
 TEST_P(BuildData, ApplicationRecordsPutTheProgramFirstAndNameAllFour)

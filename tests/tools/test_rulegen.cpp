@@ -47,17 +47,6 @@ actions
 
 const char* const GENERATED[] = {"rule_base.cpp", "rule_names.h", "action_names.h"};
 
-// The first line where two texts differ, for the failure message.
-std::string first_difference(const std::string& want, const std::string& got)
-{
-    std::vector<std::string> a = lines_of(want), b = lines_of(got);
-    for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-        std::string x = i < a.size() ? a[i] : "(end)", y = i < b.size() ? b[i] : "(end)";
-        if (x != y) return "line " + std::to_string(i + 1) + ":\n  committed: " + x + "\n  generated: " + y;
-    }
-    return "same lines, different line ends";
-}
-
 TEST(RuleGen, RegeneratesEveryProgramsCommittedRuleBaseUnchanged)
 {
     for (const char* folder : {"apps/logging", "apps/frequency", "apps/enhanced", "apps/basic"}) {
@@ -103,16 +92,6 @@ TEST(RuleGen, FixtureGivesItsNamesAndFillsEmptyBlocks)
               std::string::npos);
     EXPECT_NE(base.find("// 3 second block 0: SV_SCREEN shown\n"), std::string::npos);
 }
-
-// One edit of the fixture and the error it must give: the line of the edit (0: the whole input) and
-// the message.
-struct bad_input {
-    const char* what;
-    const char* find;
-    const char* replace;
-    bool whole_input;
-    const char* message;
-};
 
 const bad_input BAD_INPUTS[] = {
     {"unknown value word", "| shown (0) | - | 1", "| shwn (0) | - | 1", false, "unknown value word 'shwn' of SV_SCREEN"},
@@ -161,27 +140,7 @@ const bad_input BAD_INPUTS[] = {
 
 TEST(RuleGen, RefusesMalformedInputWithItsLineAndWritesNothing)
 {
-    const std::string fixture = FIXTURE;
-    for (const bad_input& c : BAD_INPUTS) {
-        SCOPED_TRACE(c.what);
-        size_t at = fixture.find(c.find);
-        ASSERT_NE(at, std::string::npos);
-        ASSERT_EQ(fixture.find(c.find, at + 1), std::string::npos) << "the edit is not unique";
-        std::string text = fixture;
-        text.replace(at, std::string(c.find).size(), c.replace);
-        int line = 1;
-        for (size_t i = 0; i < at; ++i) line += fixture[i] == '\n';
-
-        scratch_dir dir;
-        const std::string input = dir.path + "/fixture.txt";
-        write_file(input, text);
-        tool_result r = run_tool("rulegen", {input, dir.path});
-        EXPECT_EQ(r.status, 1);
-        std::string where = c.whole_input ? input + ": " : input + ":" + std::to_string(line) + ": ";
-        EXPECT_EQ(r.err.rfind(where, 0), 0u) << r.err;
-        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-        for (const char* name : GENERATED) EXPECT_FALSE(std::filesystem::exists(dir.path + "/" + name)) << name;
-    }
+    for (const bad_input& c : BAD_INPUTS) expect_input_refused("rulegen", FIXTURE, c, {GENERATED, GENERATED + 3});
 }
 
 }  // namespace
