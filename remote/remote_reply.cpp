@@ -337,8 +337,11 @@ void reply_handle(const reply_record& r)
     const remote_command_set* set = remote_set();
     switch (r.kind) {
     case REPLY_DEVICE_CLEAR:
+        // The link drops all queued output; the partial response in the current buffer goes with it. An
+        // abort record queued here would stay behind and end the next response before it is sent.
         link_no_response();
-        if (response_state != 0) reply_abort();
+        reply_take_buffer();
+        out_state = 0;
         response_state = 0;
         break;
     case REPLY_WRITE: {

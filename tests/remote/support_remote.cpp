@@ -3,12 +3,15 @@
 #include <cstdio>
 #include <deque>
 
+#include "measure/measure.h"
+#include "measure/setup.h"
 #include "remote/remote_exec.h"
 #include "remote/remote_input.h"
 #include "remote/remote_reply.h"
 #include "remote/remote_tasks.h"
 #include "remote/remote_parser.h"
 #include "remote/serial_link.h"
+#include "runtime/apptable.h"
 #include "runtime/build.h"
 #include "runtime/kernel.h"
 #include "runtime/mailbox.h"
@@ -146,6 +149,16 @@ void remote_test_reset()
     port_in.clear();
     port_out.clear();
     remote_input_reset();
+}
+
+void remote_test_reset_instrument()
+{
+    remote_test_reset();
+    app_table_init();
+    setup_init_defaults();
+    setup_copy(SETUP_SLOT_ACTIVE, SETUP_SLOT_DEFAULT);
+    meas_stopped = 1;
+    remote_test_before_message = nullptr;
 }
 
 record_list remote_test_lex(const std::vector<std::string>& blocks_in)

@@ -12,6 +12,9 @@ using record_list = std::vector<std::string>;
 
 // Fresh Logging build, pools, link, lexer and parser.
 void remote_test_reset();
+// remote_test_reset, then a stopped instrument with the default setups active and no script hook: the
+// state the exchange tests start from.
+void remote_test_reset_instrument();
 // Runs the blocks through the lexer in order and returns what the executor received.
 record_list remote_test_lex(const std::vector<std::string>& blocks);
 

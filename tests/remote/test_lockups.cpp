@@ -1,0 +1,64 @@
+// Messages that once locked the interface up (the port echoing and never answering) or left a stale
+// response behind: after each, the next queries get their own answers and the lexer is back at the
+// start of a unit. New lock-ups found by fuzzing join the table.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "measure/datafile.h"
+#include "measure/measure.h"
+#include "measure/setup.h"
+#include "remote/remote_input.h"
+#include "runtime/apptable.h"
+#include "support/memdisk.h"
+#include "support_remote.h"
+
+namespace {
+
+std::string times(const std::string& s, int n)
+{
+    std::string r;
+    for (int i = 0; i < n; ++i) r += s;
+    return r;
+}
+
+struct lockup_case {
+    const char* what;
+    std::string message;
+    bool overrun;   // then 600 bytes without a terminator clear the interface
+};
+
+const std::vector<lockup_case> cases = {
+    {"nine responses and an early line feed", times("E?;", 9) + "\n", false},
+    {"nine responses and an unknown header", times("ERROR?;", 9) + "X\n", false},
+    {"ten responses before the line feed", times("ERROR?;", 10), false},
+    {"a file copy behind the lock-up, then an overrun", times("E?;", 9) + "\nF:C? \"\"\n", true},
+    {"a listing behind the lock-up, then an overrun", times("E?;", 9) + "\nFILE:DIRECTORY? \"*.*\"\n", true},
+    {"an unknown header and a listing, then an overrun", times("ERROR?;", 9) + "X\nFILE:DIRECTORY? \"*.*\"\n", true},
+    {"an overrun while both buffers wait", times("ERROR?;", 10), true},
+    {"an overrun in the middle of a listing", "FILE:DIRECTORY? \"*.*\";" + times("ERROR?;", 4), true},
+};
+
+TEST(Lockups, EveryLockUpGetsItsAnswerAfterwards)
+{
+    for (const lockup_case& c : cases) {
+        remote_test_reset_instrument();
+        memdisk_install({});
+        ASSERT_EQ(memdisk_mount(), 0);
+        datafile_scan();
+        std::vector<std::string> msgs = {c.message};
+        if (c.overrun) msgs.push_back(std::string(600, 'A'));
+        msgs.push_back("\n");
+        msgs.push_back("RANGE?\n");
+        msgs.push_back("IDENTIFY?\n");
+        std::vector<std::string> out = remote_test_script(msgs);
+        ASSERT_EQ(out.size(), msgs.size()) << c.what;
+        EXPECT_EQ(out[out.size() - 2], "RANGE?\n:RANGE 110\n") << c.what;
+        EXPECT_EQ(out.back(), "IDENTIFY?\n:IDENTIFY \"KT4471\"\n") << c.what;
+        EXPECT_EQ(remote_lex_state(), 0) << c.what;
+    }
+    memdisk_remove();
+}
+
+}  // namespace
