@@ -2,6 +2,7 @@
 // the FAT, the directory search and the path rules.
 #include <cctype>
 #include <cstring>
+#include <vector>
 
 #include "runtime/assert.h"
 #include "runtime/fs_internal.h"
@@ -25,7 +26,10 @@ void evict(fs_sectbuffer* b);                                         // write-b
 void transfer(fs_sectbuffer* b, uint8_t command);                     // one request for b's sector
 bool any_dirty();
 uint16_t count_free(fs_dpb* dpb);                                     // at mount, FAT sector by sector
-bool geometry_supported(const ramdisk_bpb& b);                        // the layout this code can serve
+// Frees what no directory entry reaches (the chains of files a killed program had open) and cuts
+// chains that run past their file's size; restores the marks of the system sectors.
+void reclaim_lost_sectors(fs_dpb* dpb);
+void device_sectors(fs_dpb* dpb, uint8_t command, uint16_t first, uint16_t count, uint8_t* data);
 uint8_t upper(uint8_t c);                                             // a..z to A..Z only
 
 uint8_t upper(uint8_t c) { return c >= 'a' && c <= 'z' ? static_cast<uint8_t>(c - 'a' + 'A') : c; }
@@ -89,12 +93,61 @@ uint16_t count_free(fs_dpb* dpb)
     return free;
 }
 
-bool geometry_supported(const ramdisk_bpb& b)
+void device_sectors(fs_dpb* dpb, uint8_t command, uint16_t first, uint16_t count, uint8_t* data)
 {
-    // Only the layout the device formats: a foreign header must not steer the cache out of its buffers.
-    return b.bytes_per_sector == RAMDISK_SECTOR_SIZE && b.sectors_per_cluster == 1 && b.reserved_sectors == 1 &&
-           b.fat_count == 1 && b.root_entries == RAMDISK_ROOT_ENTRIES &&
-           b.total_sectors == RAMDISK_IMAGE_SIZE / RAMDISK_SECTOR_SIZE && b.fat_sectors == 64;
+    ramdisk_packet p{};
+    p.command = command;
+    p.buffer = data;
+    p.count = count;
+    p.first = first;
+    dpb->device(p);
+}
+
+void reclaim_lost_sectors(fs_dpb* dpb)
+{
+    // The cache is empty at mount: the FAT and the directory are read and written as whole blocks.
+    const uint32_t sectors = dpb->last_sector + 1u;
+    std::vector<uint8_t> fat(static_cast<size_t>(dpb->fat_sectors) * dpb->sector_size);
+    std::vector<uint8_t> dir(static_cast<size_t>(dpb->first_data_sector - dpb->root_start) * dpb->sector_size);
+    device_sectors(dpb, RAMDISK_READ, 1, dpb->fat_sectors, fat.data());
+    device_sectors(dpb, RAMDISK_READ, dpb->root_start, static_cast<uint16_t>(dpb->first_data_sector - dpb->root_start),
+                   dir.data());
+    std::vector<uint8_t> old_fat = fat;
+    auto get = [&fat](uint32_t n) { return fs_get16(fat.data() + 2 * n); };
+    auto set = [&fat](uint32_t n, uint16_t v) { fs_put16(fat.data() + 2 * n, v); };
+    for (uint32_t n = 0; n < dpb->first_data_sector; ++n) set(n, FAT_SYSTEM);
+    std::vector<bool> reached(sectors, false);
+    // Every entry in use counts, also those behind a never-used one: a damaged directory must not make
+    // the files it hides lose their data.
+    for (size_t off = 0; off + DIRENT_SIZE <= dir.size(); off += DIRENT_SIZE) {
+        const uint8_t* e = dir.data() + off;
+        if (e[DIRENT_NAME] == DIRENT_UNUSED || e[DIRENT_NAME] == DIRENT_DELETED) continue;
+        uint32_t n = fs_get16(e + DIRENT_FIRST);
+        if (n == 0) continue;
+        const uint32_t size = fs_get32(e + DIRENT_SIZE_FIELD);
+        uint32_t need = size / dpb->sector_size + (size % dpb->sector_size != 0 ? 1 : 0);
+        if (need == 0) need = 1;   // an empty file that kept its first sector
+        // The sectors the size covers; a chain that leaves the data sectors, loops or meets another file
+        // ends here, and only an intact chain is cut at its size.
+        for (uint32_t k = 1;; ++k) {
+            if (!fs_is_data_sector(dpb, static_cast<uint16_t>(n)) || reached[n]) break;
+            reached[n] = true;
+            const uint16_t next = get(n);
+            if (next >= FAT_END_MIN || next == FAT_FREE) break;
+            if (k == need) {
+                set(n, FAT_END);
+                break;
+            }
+            n = next;
+        }
+    }
+    for (uint32_t n = dpb->first_data_sector; n < sectors; ++n)
+        if (!reached[n]) set(n, FAT_FREE);
+    for (uint16_t k = 0; k < dpb->fat_sectors; ++k) {
+        const size_t at = static_cast<size_t>(k) * dpb->sector_size;
+        if (std::memcmp(fat.data() + at, old_fat.data() + at, dpb->sector_size) != 0)
+            device_sectors(dpb, RAMDISK_WRITE, static_cast<uint16_t>(1 + k), 1, fat.data() + at);
+    }
 }
 
 }  // namespace
@@ -149,7 +202,7 @@ int8_t fs_mount(ramdisk_progress progress, bool force_format)
     }
     buffer_list = &buffers[0];
     fs_files_reset();
-    if (p.status != RAMDISK_OK || p.bpb == nullptr || !geometry_supported(*p.bpb)) return -1;
+    if (p.status != RAMDISK_OK || p.bpb == nullptr) return -1;
     const ramdisk_bpb& b = *p.bpb;
     dpb_c = {};
     dpb_c.drive = FS_DRIVE_C;
@@ -164,6 +217,7 @@ int8_t fs_mount(ramdisk_progress progress, bool force_format)
     dpb_c.device = ramdisk_request;
     dpb_c.next = drives;
     drives = &dpb_c;
+    reclaim_lost_sectors(&dpb_c);
     dpb_c.free_sectors = count_free(&dpb_c);
     return 0;
 }
@@ -326,6 +380,7 @@ uint16_t fat_find_free(fs_dpb* dpb)
         for (uint16_t i = 0; i < per; ++i) {
             uint32_t n = static_cast<uint32_t>(k - 1) * per + i;
             if (n > dpb->last_sector) return 0;
+            if (!fs_is_data_sector(dpb, static_cast<uint16_t>(n))) continue;   // a damaged system mark
             if (fs_get16(b->data + 2 * i) == FAT_FREE) return static_cast<uint16_t>(n);
         }
     }

@@ -96,6 +96,15 @@ void feeder()
     kernel_stop();
 }
 
+// The dispatcher's part: empties the command mailbox before it takes a key.
+void key_sink()
+{
+    for (;;) {
+        while (sync_count(get_command_mailbox()) > 0) mbox_accept(get_command_mailbox());
+        mbox_receive(get_key_mailbox());
+    }
+}
+
 void script_driver()
 {
     for (size_t i = 0; i < script->size(); ++i) {
@@ -120,6 +129,7 @@ void script_driver()
 }  // namespace
 
 void (*remote_test_before_message)(size_t index);
+bool remote_test_drain_keys;
 
 std::vector<std::string> remote_test_script(const std::vector<std::string>& messages)
 {
@@ -132,6 +142,7 @@ std::vector<std::string> remote_test_script(const std::vector<std::string>& mess
     task_create({2, remote_input_task, &blocks[2], 250, 0});
     task_create({2, remote_reply_task, &blocks[3], 250, 0});
     task_create({3, script_driver, &blocks[4], 250, 0});
+    if (remote_test_drain_keys) task_create({1, key_sink, &blocks[5], 250, 0});
     kernel_run(&blocks[4]);
     return script_out;
 }
