@@ -18,7 +18,6 @@
 
 namespace {
 
-std::vector<uint8_t> formatted;
 
 void write_file(const char* name, const uint8_t* data, size_t size)
 {
@@ -40,13 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     kernel_reset();
     program_build_set(&kv5102_build);
     app_table_init();
-    if (formatted.empty()) {
-        memdisk_install({});
-        if (memdisk_mount() != 0) std::abort();
-        formatted = memdisk_image();
-    }
-    memdisk_install(formatted);
-    if (memdisk_mount() != 0) std::abort();
+    memdisk_mount_formatted();
     for (auto& s : setup_slots) s.bytes = {};
     measure_engine_reset();
     write_file("000.M02", data, size);

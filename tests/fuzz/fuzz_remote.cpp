@@ -12,28 +12,11 @@
 #include "support/memdisk.h"
 #include "support_remote.h"
 
-namespace {
-
-std::vector<uint8_t> formatted;   // a freshly formatted image, made once
-
-void fresh_disk()
-{
-    if (formatted.empty()) {
-        memdisk_install({});
-        if (memdisk_mount() != 0) std::abort();
-        formatted = memdisk_image();
-    }
-    memdisk_install(formatted);
-    if (memdisk_mount() != 0) std::abort();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     remote_test_reset_instrument();
     remote_test_drain_keys = true;
-    fresh_disk();
+    memdisk_mount_formatted();
     datafile_scan();
     std::vector<std::string> writes;
     std::string w;

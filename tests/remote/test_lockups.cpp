@@ -44,8 +44,7 @@ TEST(Lockups, EveryLockUpGetsItsAnswerAfterwards)
 {
     for (const lockup_case& c : cases) {
         remote_test_reset_instrument();
-        memdisk_install({});
-        ASSERT_EQ(memdisk_mount(), 0);
+        memdisk_mount_formatted();
         datafile_scan();
         std::vector<std::string> msgs = {c.message};
         if (c.overrun) msgs.push_back(std::string(600, 'A'));

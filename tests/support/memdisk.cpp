@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "runtime/fs.h"
@@ -63,6 +64,18 @@ int memdisk_mount()
     fs_lock = {};
     sem_signal(&fs_lock);
     return fs_mount(nullptr, false);
+}
+
+void memdisk_mount_formatted()
+{
+    static std::vector<uint8_t> formatted;
+    if (formatted.empty()) {
+        memdisk_install({});
+        if (memdisk_mount() != 0) std::abort();
+        formatted = bytes;
+    }
+    memdisk_install(formatted);
+    if (memdisk_mount() != 0) std::abort();
 }
 
 std::vector<uint8_t>& memdisk_image() { return bytes; }

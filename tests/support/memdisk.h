@@ -10,6 +10,8 @@
 void memdisk_install(const std::vector<uint8_t>& image);
 // Mounts it as the start-up task does (fs_lock free before, taken and released by the mount).
 int memdisk_mount();
+// Installs and mounts a freshly formatted image (formatted once per process, then copied).
+void memdisk_mount_formatted();
 // The image as the program left it.
 std::vector<uint8_t>& memdisk_image();
 // Puts back the POSIX disk calls.
