@@ -26,10 +26,13 @@ void evict(fs_sectbuffer* b);                                         // write-b
 void transfer(fs_sectbuffer* b, uint8_t command);                     // one request for b's sector
 bool any_dirty();
 uint16_t count_free(fs_dpb* dpb);                                     // at mount, FAT sector by sector
-// Frees what no directory entry reaches (the chains of files a killed program had open) and cuts
-// chains that run past their file's size; restores the marks of the system sectors.
+// Frees what no directory entry reaches (the chains of files a killed program had open), cuts chains
+// that run past their file's size and damaged chains where they go wrong, and restores the marks of the
+// system sectors.
 void reclaim_lost_sectors(fs_dpb* dpb);
 void device_sectors(fs_dpb* dpb, uint8_t command, uint16_t first, uint16_t count, uint8_t* data);
+// Writes the sectors of a block read from sector first that differ from before.
+void write_changed(fs_dpb* dpb, uint16_t first, std::vector<uint8_t>& now, const std::vector<uint8_t>& before);
 uint8_t upper(uint8_t c);                                             // a..z to A..Z only
 
 uint8_t upper(uint8_t c) { return c >= 'a' && c <= 'z' ? static_cast<uint8_t>(c - 'a' + 'A') : c; }
@@ -117,37 +120,52 @@ void reclaim_lost_sectors(fs_dpb* dpb)
     auto set = [&fat](uint32_t n, uint16_t v) { fs_put16(fat.data() + 2 * n, v); };
     for (uint32_t n = 0; n < dpb->first_data_sector; ++n) set(n, FAT_SYSTEM);
     std::vector<bool> reached(sectors, false);
+    std::vector<uint8_t> old_dir = dir;
     // Every entry in use counts, also those behind a never-used one: a damaged directory must not make
     // the files it hides lose their data.
     for (size_t off = 0; off + DIRENT_SIZE <= dir.size(); off += DIRENT_SIZE) {
-        const uint8_t* e = dir.data() + off;
+        uint8_t* e = dir.data() + off;
         if (e[DIRENT_NAME] == DIRENT_UNUSED || e[DIRENT_NAME] == DIRENT_DELETED) continue;
         uint32_t n = fs_get16(e + DIRENT_FIRST);
         if (n == 0) continue;
         const uint32_t size = fs_get32(e + DIRENT_SIZE_FIELD);
         uint32_t need = size / dpb->sector_size + (size % dpb->sector_size != 0 ? 1 : 0);
         if (need == 0) need = 1;   // an empty file that kept its first sector
-        // The sectors the size covers; a chain that leaves the data sectors, loops or meets another file
-        // ends here, and only an intact chain is cut at its size.
+        // The sectors the size covers, each owned by one file. A chain that leaves the data sectors,
+        // runs into a free sector, loops or meets another file's sectors is cut before that point, so
+        // that emptying or removing the damaged file never frees what another file holds.
+        uint32_t prev = 0;
         for (uint32_t k = 1;; ++k) {
-            if (!fs_is_data_sector(dpb, static_cast<uint16_t>(n)) || reached[n]) break;
+            if (!fs_is_data_sector(dpb, static_cast<uint16_t>(n)) || reached[n]) {
+                if (prev == 0)
+                    fs_put16(e + DIRENT_FIRST, 0);
+                else
+                    set(prev, FAT_END);
+                break;
+            }
             reached[n] = true;
             const uint16_t next = get(n);
-            if (next >= FAT_END_MIN || next == FAT_FREE) break;
+            if (next >= FAT_END_MIN) break;
             if (k == need) {
                 set(n, FAT_END);
                 break;
             }
+            prev = n;
             n = next;
         }
     }
     for (uint32_t n = dpb->first_data_sector; n < sectors; ++n)
         if (!reached[n]) set(n, FAT_FREE);
-    for (uint16_t k = 0; k < dpb->fat_sectors; ++k) {
-        const size_t at = static_cast<size_t>(k) * dpb->sector_size;
-        if (std::memcmp(fat.data() + at, old_fat.data() + at, dpb->sector_size) != 0)
-            device_sectors(dpb, RAMDISK_WRITE, static_cast<uint16_t>(1 + k), 1, fat.data() + at);
-    }
+    // The FAT first: a directory entry cut off a shared chain only drops a reference.
+    write_changed(dpb, 1, fat, old_fat);
+    write_changed(dpb, dpb->root_start, dir, old_dir);
+}
+
+void write_changed(fs_dpb* dpb, uint16_t first, std::vector<uint8_t>& now, const std::vector<uint8_t>& before)
+{
+    for (size_t at = 0; at < now.size(); at += dpb->sector_size)
+        if (std::memcmp(now.data() + at, before.data() + at, dpb->sector_size) != 0)
+            device_sectors(dpb, RAMDISK_WRITE, static_cast<uint16_t>(first + at / dpb->sector_size), 1, now.data() + at);
 }
 
 }  // namespace

@@ -648,6 +648,58 @@ TEST_F(Fs, DamagedChainEndsTheFile)
     EXPECT_EQ(fst_slurp("OK.DAT"), bytes(300, 1));
 }
 
+TEST_F(Fs, DamagedChainsAreCutAtMountSoNoOtherFileLosesItsSectors)
+{
+    // A.DAT holds sectors 321..323, B.DAT 324..326. Each damage makes B reach into A, into itself or out
+    // of the data sectors; after the mount, emptying and removing B leave A as it was, and new files
+    // only take free data sectors.
+    struct damage {
+        const char* what;
+        uint32_t offset;   // in the image
+        uint16_t value;
+    };
+    const damage cases[] = {
+        {"a link into the other file", 256 + 2 * 325, 321},
+        {"a loop", 256 + 2 * 325, 324},
+        {"a first sector of the other file", 65 * 256 + 32 + 26, 322},
+        {"a link into the system sectors", 256 + 2 * 324, 5},
+        {"a link beyond the volume", 256 + 2 * 324, 9000},
+        {"a link into a free sector", 256 + 2 * 324, 2000},
+        {"a first sector of 3", 65 * 256 + 32 + 26, 3},
+        {"a system sector marked free", 256 + 2 * 7, 0},
+    };
+    for (const damage& d : cases) {
+        fst_windir fresh;
+        ASSERT_EQ(fst_remount(), 0);
+        fst_put("A.DAT", bytes(600, 1));
+        fst_put("B.DAT", bytes(600, 2));
+        ramdisk_close();
+        {
+            std::FILE* f = std::fopen(fresh.image().c_str(), "r+b");
+            std::fseek(f, static_cast<long>(d.offset), SEEK_SET);
+            const uint8_t v[2] = {static_cast<uint8_t>(d.value), static_cast<uint8_t>(d.value >> 8)};
+            std::fwrite(v, 1, 2, f);
+            std::fclose(f);
+        }
+        ASSERT_EQ(fst_remount(), 0) << d.what;
+        fs_handle h = fst_open("B.DAT", 0x81);
+        fst_read(h, 2000);
+        fst_close(h);
+        h = fst_open("B.DAT", 0x92);
+        fst_write(h, bytes(900, 3));
+        fst_close(h);
+        fst_put("C.DAT", bytes(2000, 4));
+        EXPECT_EQ(fst_slurp("A.DAT"), bytes(600, 1)) << d.what;
+        EXPECT_EQ(fst_slurp("B.DAT"), bytes(900, 3)) << d.what;
+        EXPECT_EQ(fst_slurp("C.DAT"), bytes(2000, 4)) << d.what;
+        EXPECT_EQ(fst_remove("B.DAT"), 0) << d.what;
+        EXPECT_EQ(fst_remove("C.DAT"), 0) << d.what;
+        EXPECT_EQ(fst_slurp("A.DAT"), bytes(600, 1)) << d.what;
+        EXPECT_EQ(fst_disk_info().free_sectors, 7871 - 3) << d.what;
+        EXPECT_EQ(fst_diskcheck(fresh.image()).status, 0) << d.what << ": " << fst_diskcheck(fresh.image()).output;
+    }
+}
+
 // ---- The lock convention -----------------------------------------------------------------------------
 
 TEST_F(Fs, CallWithoutTheLockIsAnAssertion)
