@@ -6,7 +6,8 @@
       instrument time run and kill the program with SIGKILL at a random moment. After each kill the
       disk checker finds nothing but lost sectors, and after the next start (mount) none at all; every
       file that was closed before the kill is still there with the same bytes and dates (so nothing
-      was formatted).
+      was formatted). Now and then a whole measurement is saved under a new number first, and now and
+      then the kill comes while it is being saved.
 
   killsoak.py soak --bindir BUILD --srcdir SRC [--hours H]
       Logs to file for H instrument hours (step clock) with a remote query every instrument second and
@@ -61,6 +62,18 @@ def fail(text):
     sys.exit(1)
 
 
+def com2_port(ins):
+    """A raw client on the program's COM2 pseudo-terminal."""
+    import serial
+    link = os.path.join(ins.windir, "COM2")
+    deadline = time.time() + 20
+    while not os.path.islink(link):
+        if time.time() > deadline:
+            fail("no COM2 link")
+        time.sleep(0.01)
+    return serial.Serial(os.path.realpath(link), 38400, timeout=10)
+
+
 def kill_test(args):
     rng = random.Random(args.seed)
     testdata = os.path.join(os.path.abspath(args.srcdir), "source", "testdata")
@@ -86,6 +99,19 @@ def kill_test(args):
                 # truncated by the start that follows.
                 closed = {n: c for n, c in now.items() if not n.startswith("000.")}
                 ins.ok("key 12")   # Pause/Continue on the ready display starts logging to file
+                if rng.random() < 0.3:
+                    # A whole measurement, paused and saved under a new number; now and then the kill
+                    # comes while it is being saved.
+                    ins.ok("run %d" % rng.randint(1, 400))
+                    ins.ok("key 12")
+                    ins.ok("run 1")
+                    port = com2_port(ins)
+                    port.write(b"FILE:SAVE?\n")
+                    if rng.random() < 0.5:
+                        port.read_until(b"\n")
+                        if not port.read_until(b"\n").endswith(b"FILE_OK\n"):
+                            fail("kill %d: the measurement was not saved" % k)
+                        ins.ok("key 12")
                 ins.sock.sendall(b"run 100000\n")
                 time.sleep(rng.uniform(0.0, args.max_delay))
                 ins.proc.send_signal(signal.SIGKILL)
@@ -108,17 +134,10 @@ def rss_kib(pid):
 
 
 def soak(args):
-    import serial
     testdata = os.path.join(os.path.abspath(args.srcdir), "source", "testdata")
     queries = [b"STATUS?\n", b"RANGE?\n", b"ERROR?\n", b"SYSTEM:TIME?\n", b"FILE:SPACE?\n", b"IDENTIFY?\n"]
     with Instrument(args.bindir, "KV5102", clock="step", extra=["--testdata", testdata]) as ins:
-        link = os.path.join(ins.windir, "COM2")
-        deadline = time.time() + 20
-        while not os.path.islink(link):
-            if time.time() > deadline:
-                fail("no COM2 link")
-            time.sleep(0.01)
-        port = serial.Serial(os.path.realpath(link), 38400, timeout=10)
+        port = com2_port(ins)
         ins.ok("run 1")
         ins.ok("key 12")
         started = time.time()
