@@ -3,6 +3,7 @@
 // start of a unit. New lock-ups found by fuzzing join the table.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "measure/setup.h"
 #include "remote/remote_input.h"
 #include "runtime/apptable.h"
+#include "runtime/fs.h"
 #include "support/memdisk.h"
 #include "support_remote.h"
 
@@ -27,6 +29,7 @@ struct lockup_case {
     const char* what;
     std::string message;
     bool overrun;   // then 600 bytes without a terminator clear the interface
+    int files = 0;  // files on the disk before
 };
 
 const std::vector<lockup_case> cases = {
@@ -38,13 +41,31 @@ const std::vector<lockup_case> cases = {
     {"an unknown header and a listing, then an overrun", times("ERROR?;", 9) + "X\nFILE:DIRECTORY? \"*.*\"\n", true},
     {"an overrun while both buffers wait", times("ERROR?;", 10), true},
     {"an overrun in the middle of a listing", "FILE:DIRECTORY? \"*.*\";" + times("ERROR?;", 4), true},
+    // A listing longer than both buffers waits for the line feed; the overrun clears the link while the
+    // reply task waits for a buffer.
+    {"an overrun while a long listing waits", "FILE:DIRECTORY? \"*.*\";", true, 40},
 };
+
+void put_files(int n)
+{
+    for (int i = 0; i < n; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "FILE%03d.DAT", i % 1000);
+        fs_lock_take();
+        fs_handle h = fs_open(name, FS_WRITE | FS_TRUNCATE | FS_MODE_80);
+        fs_lock_take();
+        fs_write(h, name, 8);
+        fs_lock_take();
+        fs_close(h);
+    }
+}
 
 TEST(Lockups, EveryLockUpGetsItsAnswerAfterwards)
 {
     for (const lockup_case& c : cases) {
         remote_test_reset_instrument();
         memdisk_mount_formatted();
+        put_files(c.files);
         datafile_scan();
         std::vector<std::string> msgs = {c.message};
         if (c.overrun) msgs.push_back(std::string(600, 'A'));
