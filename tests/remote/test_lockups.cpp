@@ -81,4 +81,34 @@ TEST(Lockups, EveryLockUpGetsItsAnswerAfterwards)
     memdisk_remove();
 }
 
+TEST(Lockups, ACopyOfADamagedFileEndsShortAndTheInterfaceGoesOn)
+{
+    // A data file whose entry claims 4096 bytes over a chain of three sectors: the copy cannot send the
+    // block it announced, so its response is dropped; the instrument goes on answering.
+    remote_test_reset_instrument();
+    memdisk_mount_formatted();
+    put_files(1);
+    fs_lock_take();
+    fs_handle h = fs_open("000.M02", FS_WRITE | FS_TRUNCATE | FS_MODE_80);
+    fs_lock_take();
+    fs_write(h, std::string(600, 'd').data(), 600);
+    fs_lock_take();
+    fs_close(h);
+    ramdisk_close();
+    std::vector<uint8_t>& img = memdisk_image();
+    const size_t entry = 65 * 256 + 32;   // the second entry
+    ASSERT_EQ(img[entry], '0');
+    img[entry + 29] = 0x10;               // size 4096 + 600 - 512
+    ASSERT_EQ(memdisk_mount(), 0);
+    datafile_scan();
+    std::vector<std::string> out = remote_test_script({"FILE:COPY? \"000.M02\"\n", "FILE:COPY? \"FILE000.DAT\"\n", "IDENTIFY?\n"});
+    ASSERT_EQ(out.size(), 3u);
+    const std::string echo = "FILE:COPY? \"000.M02\"\n";
+    ASSERT_EQ(out[0].substr(0, echo.size()), echo);
+    EXPECT_EQ(out[0].find('\n', echo.size()), std::string::npos) << "no complete response: " << out[0];
+    EXPECT_NE(out[1].find("\"FILE000.DAT\",#18FILE000"), std::string::npos) << out[1];
+    EXPECT_EQ(out[2], "IDENTIFY?\n:IDENTIFY \"KT4471\"\n");
+    memdisk_remove();
+}
+
 }  // namespace
