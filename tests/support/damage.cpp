@@ -206,11 +206,13 @@ void damaged_file_run(const uint8_t* data, size_t size)
     }
     if (h != FS_INVALID_HANDLE) logfile_close(h);
 
-    fs_lock_take();
-    h = fs_open("000.M02", FS_READ | FS_MUST_EXIST | FS_MODE_80);
-    if (h != FS_INVALID_HANDLE) {
-        std::vector<uint8_t> setup(SETUP_SIZE_MAX);   // exactly a setup, as the setup loader passes
-        recfile_read_single(h, setup.data(), static_cast<uint16_t>(setup.size()));
+    // As each single-record file is read: a buffer of exactly its tag's size.
+    for (uint8_t tag : {TAG_CSETUP, TAG_APPLVAR, TAG_SYSSETUP, TAG_CALHIST}) {
+        fs_lock_take();
+        h = fs_open("000.M02", FS_READ | FS_MUST_EXIST | FS_MODE_80);
+        if (h == FS_INVALID_HANDLE) break;
+        std::vector<uint8_t> buffer(recfile_tag_size(tag));
+        recfile_read_single(h, tag, buffer.data());
         fs_lock_take();
         fs_close(h);
     }

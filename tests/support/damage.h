@@ -13,5 +13,5 @@
 bool damaged_disk_run(const uint8_t* data, size_t size);
 
 // The record readers on a data file of the input's bytes: loaded into the recall buffers with its setup
-// applied, its log data read to the end, and read as a single-record file into a setup-sized buffer.
+// applied, its log data read to the end, and read as each single-record file into a buffer of its tag's size.
 void damaged_file_run(const uint8_t* data, size_t size);
