@@ -36,6 +36,8 @@ const std::vector<lockup_case> cases = {
     {"nine responses and an early line feed", times("E?;", 9) + "\n", false},
     {"nine responses and an unknown header", times("ERROR?;", 9) + "X\n", false},
     {"ten responses before the line feed", times("ERROR?;", 10), false},
+    {"nine responses, the last one ending the message", times("ERROR?;", 8) + "ERROR?\n", false},
+    {"nine responses and a number cut short", times("ERROR?;", 9) + "RANGE 1E\n", false},
     {"a file copy behind the lock-up, then an overrun", times("E?;", 9) + "\nF:C? \"\"\n", true},
     {"a listing behind the lock-up, then an overrun", times("E?;", 9) + "\nFILE:DIRECTORY? \"*.*\"\n", true},
     {"an unknown header and a listing, then an overrun", times("ERROR?;", 9) + "X\nFILE:DIRECTORY? \"*.*\"\n", true},
