@@ -50,6 +50,19 @@ protected:
     {
         for (int i = 0; i < passes; ++i) serial_poll_step();
     }
+    // A query message received and lexed, and its whole response queued, as the tasks do it.
+    static void query_with_response(const std::string& message, const std::string& response)
+    {
+        send(message);
+        poll();
+        take_block();
+        link_input_ready()->count = 0;
+        link_input_consumed();
+        link_query_received();
+        link_out_buffer* o = link_get_output();
+        std::memcpy(o->data, response.data(), response.size());
+        EXPECT_EQ(link_queue_output(true, static_cast<uint16_t>(response.size())), 1);
+    }
     // Queues a whole response and ends the message with the lexer's calls.
     static std::string take_block()
     {
@@ -136,15 +149,7 @@ TEST_F(Link, AResponseIsSentAfterTheMessageAndXoffStopsIt)
 
 TEST_F(Link, ANewByteWhileSendingCancelsTheResponse)
 {
-    send("X?\n");
-    poll();
-    take_block();
-    link_input_ready()->count = 0;
-    link_input_consumed();
-    link_query_received();
-    link_out_buffer* o = link_get_output();
-    std::memcpy(o->data, ":X 1234567\n", 11);
-    link_queue_output(true, 11);
+    query_with_response("X?\n", ":X 1234567\n");
     link_message_end();
     poll(3);
     send("Y");
@@ -215,15 +220,7 @@ TEST_F(Link, AClearedLinkQueuesNothingAndTheDeviceClearLeavesNoOutputBehind)
     // The next query's response is the only output.
     in.clear();
     out.clear();
-    send("Z?\n");
-    poll();
-    take_block();
-    link_input_ready()->count = 0;
-    link_input_consumed();
-    link_query_received();
-    link_out_buffer* o = link_get_output();
-    std::memcpy(o->data, ":Z 1\n", 5);
-    EXPECT_EQ(link_queue_output(true, 5), 1);
+    query_with_response("Z?\n", ":Z 1\n");
     link_message_end();
     poll(20);
     EXPECT_EQ(out, "Z?\n:Z 1\n");
