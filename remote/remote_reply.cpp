@@ -183,8 +183,12 @@ void reply_take_buffer()
         buffer = link_get_output();
         if (buffer != nullptr) break;
         link_set_reply_blocked(true);
-        sem_wait(link_free_output());
+        // Declaring this task blocked may complete a deadlock, which frees the buffers at once: the
+        // link then had no waiter to wake, so look again before waiting.
+        buffer = link_get_output();
+        if (buffer == nullptr) sem_wait(link_free_output());
         link_set_reply_blocked(false);
+        if (buffer != nullptr) break;
     }
     written = 0;
 }
@@ -364,10 +368,14 @@ void reply_handle(const reply_record& r)
         break;
     }
     case REPLY_END:
-        if (response_state == 1)
-            reply_put_end();
-        else if (response_state == 2)
+        // An end that cannot be queued (the link dropped the full buffer before it while discarding) is
+        // ended by an abort all the same: the link counts the discarded response as done only at an
+        // end-marked buffer, and without one it would drop the next response instead.
+        if (response_state == 1) {
+            if (!reply_put_end()) reply_abort();
+        } else if (response_state == 2) {
             reply_abort();
+        }
         response_state = 0;
         break;
     case REPLY_HEADER_MODE:

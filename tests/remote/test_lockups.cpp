@@ -30,6 +30,7 @@ struct lockup_case {
     std::string message;
     bool overrun;   // then 600 bytes without a terminator clear the interface
     int files = 0;  // files on the disk before
+    std::string after = "\n";   // the next write
 };
 
 const std::vector<lockup_case> cases = {
@@ -46,6 +47,12 @@ const std::vector<lockup_case> cases = {
     // A listing longer than both buffers waits for the line feed; the overrun clears the link while the
     // reply task waits for a buffer.
     {"an overrun while a long listing waits", "FILE:DIRECTORY? \"*.*\";", true, 40},
+    // Found by fuzzing: a response of exactly a full buffer before its end, interrupted by a second line
+    // feed in the same write; the end could not be queued and the next response was dropped in its place.
+    {"an interrupted response that fills a buffer to its end", "\n" + times("V?;", 13) + "E?;V?;V?", false, 0, "\n\n"},
+    // Found by fuzzing: the reply task's own wait completed the deadlock, whose freed buffers had no
+    // waiter to wake yet.
+    {"a deadlock completed by the reply task", times("E?;", 7) + "v?;#", false},
 };
 
 void put_files(int n)
@@ -71,7 +78,7 @@ TEST(Lockups, EveryLockUpGetsItsAnswerAfterwards)
         datafile_scan();
         std::vector<std::string> msgs = {c.message};
         if (c.overrun) msgs.push_back(std::string(600, 'A'));
-        msgs.push_back("\n");
+        msgs.push_back(c.after);
         msgs.push_back("RANGE?\n");
         msgs.push_back("IDENTIFY?\n");
         std::vector<std::string> out = remote_test_script(msgs);
