@@ -87,8 +87,13 @@ def kill_test(args):
             start_time = "2026-%02d-%02dT10:00:00" % (1 + k // 28 % 12, 1 + k % 28)
             with Instrument(args.bindir, "KV5102", clock="fast", windir=windir, start_time=start_time,
                             extra=["--testdata", testdata]) as ins:
-                ins.ok("time")   # the start-up task has mounted the disk
-                rc, summary = diskcheck(args.bindir, image)
+                # The start-up task mounts (or formats) the disk and loads the settings before the
+                # measurement display is ready; on a loaded host that may take a few instrument seconds.
+                for _ in range(30):
+                    ins.ok("run 1")
+                    rc, summary = diskcheck(args.bindir, image)
+                    if rc == 0 and any(n.startswith("SETUP_") for n in image_files(image)):
+                        break
                 if rc != 0:
                     fail("kill %d: after the mount the checker says %d: %s" % (k, rc, summary))
                 now = image_files(image)
