@@ -46,8 +46,15 @@ bool forced;                    // the action forced the next state
 // A failed step inside an action: 0 none, else the interface error the action ends with.
 struct step_failure { uint8_t err; bool oom; };
 
-remote_exec_msg* take_exec_msg();               // the executor message, waiting for it
-void post_exec(remote_exec_msg* m);             // to the executor
+// Every wait of the input task for the executor message takes part in the deadlock rule: a reply
+// that fills both output buffers can block the executor behind any kind of record, not only a command.
+struct exec_take {
+    remote_exec_msg* msg;
+    bool waited;
+    int deadlocks;                              // declared by the link while the task waited
+};
+exec_take take_exec_msg();                      // the executor message, waiting for it
+void post_exec(exec_take& t);                   // to the executor; reports the deadlocks
 void new_token();                               // a fresh current token (the old one handed on)
 bool add_token_byte();                          // the current byte into the token
 bool add_ctx_byte();                            // the current byte into the context
@@ -62,13 +69,25 @@ void end_message(bool do_pass_token_new);       // failures handled inside
 void run_action(uint8_t a);
 void mark_deadlocked();
 
-remote_exec_msg* take_exec_msg()
+exec_take take_exec_msg()
 {
-    if (sync_count(&exec_pool) > 0) return reinterpret_cast<remote_exec_msg*>(mbox_accept(&exec_pool));
-    return reinterpret_cast<remote_exec_msg*>(mbox_receive(&exec_pool));
+    exec_take t{nullptr, false, 0};
+    if (sync_count(&exec_pool) > 0) {
+        t.msg = reinterpret_cast<remote_exec_msg*>(mbox_accept(&exec_pool));
+        return t;
+    }
+    t.waited = true;
+    if (link_set_input_blocked(true)) ++t.deadlocks;
+    t.msg = reinterpret_cast<remote_exec_msg*>(mbox_receive(&exec_pool));
+    return t;
 }
 
-void post_exec(remote_exec_msg* m) { mbox_post(&exec_mailbox, &m->link); }
+void post_exec(exec_take& t)
+{
+    mbox_post(&exec_mailbox, &t.msg->link);
+    if (t.waited && link_set_input_blocked(false)) ++t.deadlocks;
+    for (int i = 0; i < t.deadlocks; ++i) mark_deadlocked();
+}
 
 void new_token()
 {
@@ -352,41 +371,36 @@ void remote_context_reset()
 void remote_post_command(bool end)
 {
     remote_token_list* cmd = remote_take_parsed();
-    int deadlocks = 0;
-    bool waited = sync_count(&exec_pool) <= 0;
-    if (waited && link_set_input_blocked(true)) ++deadlocks;
-    remote_exec_msg* m = take_exec_msg();
-    m->kind = REMOTE_MSG_COMMAND;
-    m->command = cmd;
-    post_exec(m);
-    if (waited && link_set_input_blocked(false)) ++deadlocks;
-    for (int i = 0; i < deadlocks; ++i) mark_deadlocked();
+    exec_take t = take_exec_msg();
+    t.msg->kind = REMOTE_MSG_COMMAND;
+    t.msg->command = cmd;
+    post_exec(t);
     if (end) remote_post_end();
 }
 
 void remote_post_end()
 {
-    remote_exec_msg* m = take_exec_msg();
-    m->kind = REMOTE_MSG_END;
-    post_exec(m);
+    exec_take t = take_exec_msg();
+    t.msg->kind = REMOTE_MSG_END;
+    post_exec(t);
 }
 
 void remote_post_error(uint16_t number)
 {
     remote_token* ctx = context;
     context = remote_token_new();
-    remote_exec_msg* m = take_exec_msg();
-    m->kind = REMOTE_MSG_ERROR;
-    m->error = number;
-    m->context = ctx;
-    post_exec(m);
+    exec_take t = take_exec_msg();
+    t.msg->kind = REMOTE_MSG_ERROR;
+    t.msg->error = number;
+    t.msg->context = ctx;
+    post_exec(t);
 }
 
 void remote_post_device_clear()
 {
-    remote_exec_msg* m = take_exec_msg();
-    m->kind = REMOTE_MSG_DEVICE_CLEAR;
-    post_exec(m);
+    exec_take t = take_exec_msg();
+    t.msg->kind = REMOTE_MSG_DEVICE_CLEAR;
+    post_exec(t);
 }
 
 void remote_input_reset()

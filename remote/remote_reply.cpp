@@ -183,8 +183,12 @@ void reply_take_buffer()
         buffer = link_get_output();
         if (buffer != nullptr) break;
         link_set_reply_blocked(true);
-        sem_wait(link_free_output());
+        // Declaring this task blocked may complete a deadlock, which frees the buffers at once: the
+        // link then had no waiter to wake, so look again before waiting.
+        buffer = link_get_output();
+        if (buffer == nullptr) sem_wait(link_free_output());
         link_set_reply_blocked(false);
+        if (buffer != nullptr) break;
     }
     written = 0;
 }
@@ -337,8 +341,11 @@ void reply_handle(const reply_record& r)
     const remote_command_set* set = remote_set();
     switch (r.kind) {
     case REPLY_DEVICE_CLEAR:
+        // The link drops all queued output; the partial response in the current buffer goes with it. An
+        // abort record queued here would stay behind and end the next response before it is sent.
         link_no_response();
-        if (response_state != 0) reply_abort();
+        reply_take_buffer();
+        out_state = 0;
         response_state = 0;
         break;
     case REPLY_WRITE: {
@@ -361,10 +368,14 @@ void reply_handle(const reply_record& r)
         break;
     }
     case REPLY_END:
-        if (response_state == 1)
-            reply_put_end();
-        else if (response_state == 2)
+        // An end that cannot be queued (the link dropped the full buffer before it while discarding) is
+        // ended by an abort all the same: the link counts the discarded response as done only at an
+        // end-marked buffer, and without one it would drop the next response instead.
+        if (response_state == 1) {
+            if (!reply_put_end()) reply_abort();
+        } else if (response_state == 2) {
             reply_abort();
+        }
         response_state = 0;
         break;
     case REPLY_HEADER_MODE:

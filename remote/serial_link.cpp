@@ -61,6 +61,7 @@ void load_current();            // position and count of the buffer to send
 void finish_buffer();
 void discard_output();          // drops queued output; adjusts the discard count
 bool discard_queued();          // drops queued output; true when an end-marked buffer went
+void drop_all_output();         // drops every queued buffer, whatever response it belongs to
 void check_deadlock();
 void update_wait();             // tell the idle wait whether bytes wait to be sent
 
@@ -152,6 +153,9 @@ void empty_filling()
 
 void overrun()
 {
+    // A cleared link sends nothing until the device clear has been handled, so output queued now would
+    // keep a writer waiting for a buffer that never drains, or go out as the answer to a later query.
+    if (state != LINK_ONLINE_1 && state != LINK_ONLINE_2) drop_all_output();
     switch (state) {
     case LINK_IDLE:
     case LINK_SENT:
@@ -334,6 +338,16 @@ bool discard_queued()
     return dropped_end;
 }
 
+void drop_all_output()
+{
+    while (!transmitter_idle) {
+        cur_end = false;
+        end_sent = false;
+        finish_buffer();
+    }
+    if (sync_count(&free_output_sem) < 0) sem_signal(&free_output_sem);
+}
+
 void discard_output()
 {
     if (!discard_queued()) ++discard_count;
@@ -506,8 +520,9 @@ link_out_buffer* link_get_output()
 
 uint8_t link_queue_output(bool end, uint16_t length)
 {
-    if (state == LINK_CLEARED && discard_count != 0) {
-        if (end) {
+    if (state == LINK_CLEARED) {
+        // Nothing is sent until the device clear: the buffer is dropped at once.
+        if (end && discard_count != 0) {
             --discard_count;
             return 1;
         }
@@ -549,6 +564,9 @@ void link_set_executor_blocked(bool on)
 
 void link_no_response()
 {
+    // The device clear abandons whatever is still queued, and with it every response being discarded.
+    drop_all_output();
+    discard_count = 0;
     if (input_pending) {
         state = LINK_RECEIVING;
         signal_input();

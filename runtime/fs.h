@@ -22,8 +22,10 @@ extern sync_object fs_lock;
 void fs_lock_take();
 
 // Takes and releases fs_lock itself. Opens the image (formatting it when its magic is missing or when
-// force_format), mounts C:, empties the buffers and counts the free sectors. 0, or -1 when no drive
-// could be mounted (every later operation then fails).
+// force_format), mounts C:, empties the buffers, frees the sectors no directory entry reaches, cuts
+// chains at their file's size and where they are damaged, and counts the free sectors. 0, or -1 when no
+// drive could be mounted (every later operation then fails; ramdisk_refusal says why an image of
+// another layout or size was refused).
 int8_t fs_mount(ramdisk_progress progress, bool force_format);
 // Writes back every dirty sector.
 void fs_sync();

@@ -45,8 +45,9 @@ bool entry_open(uint8_t drive, uint16_t sector, uint8_t slot);
 bool locate(const char* path, fs_dpb** dpb, uint16_t* sector, uint8_t* slot);
 void fill_field(uint8_t* field, const char* text, int n);       // blank-padded copy
 uint8_t* entry_at(uint8_t drive, uint16_t sector, uint8_t slot, fs_sectbuffer** b);
-// Moves the descriptor's chain to the sector that holds the position; allocating ones says whether
-// missing sectors are taken from the free ones. False when the disk became full.
+// Moves the descriptor's chain to the sector that holds the position; allocating says whether a missing
+// sector at the end of the file is taken from the free ones. False when the disk became full or the
+// chain is damaged.
 bool walk_chain(fs_descriptor& d, fs_dpb* dpb, bool allocating);
 
 fs_descriptor* descriptor_of(fs_handle h)
@@ -136,10 +137,15 @@ bool walk_chain(fs_descriptor& d, fs_dpb* dpb, bool allocating)
         d.chain_sector = d.first_sector;
         d.chain_index = d.first_sector != 0 ? 1 : 0;
     }
+    // A damaged file (a first sector or a link that is no data sector, a chain that ends before its size)
+    // ends where the damage begins: it reads short and takes no more sectors.
+    if (d.chain_sector != 0 && !fs_is_data_sector(dpb, d.chain_sector)) return false;
     while (d.chain_index != target) {
         fs_yield();
         uint16_t next = d.chain_sector == 0 ? FAT_END : fat_get(dpb, d.chain_sector);
-        if (next >= FAT_END_MIN && allocating) {
+        // A new sector only at the end of the chain that the size covers.
+        const bool at_size = static_cast<uint64_t>(d.chain_index) * RAMDISK_SECTOR_SIZE >= d.size;
+        if (next >= FAT_END_MIN && allocating && at_size) {
             uint16_t s = fat_find_free(dpb);
             if (s == 0) return false;
             // The new sector's end mark reaches the image before the link to it: a chain that the
@@ -156,12 +162,10 @@ bool walk_chain(fs_descriptor& d, fs_dpb* dpb, bool allocating)
             --dpb->free_sectors;
             next = s;
         }
-        // A chain that ends (or leaves the data sectors) before the size is a damaged file.
-        RT_ASSERT_TEXT(FS_MODULE, fs_is_data_sector(dpb, next), "ISDATACLUSTER(descr->abs_cluster)");
+        if (!fs_is_data_sector(dpb, next)) return false;
         d.chain_sector = next;
         ++d.chain_index;
     }
-    RT_ASSERT_TEXT(FS_MODULE, fs_is_data_sector(dpb, d.chain_sector), "ISDATACLUSTER(descr->abs_cluster)");
     return true;
 }
 
@@ -270,7 +274,7 @@ int16_t fs_write(fs_handle h, const void* buffer, int16_t count)
     int written = 0;
     uint32_t offset = d->position % RAMDISK_SECTOR_SIZE;
     while (written < count) {
-        if (!walk_chain(*d, dpb, true)) break;   // the disk is full
+        if (!walk_chain(*d, dpb, true)) break;   // the disk is full, or the chain is damaged
         uint8_t held = fs_hold_dirty_system_buffers();
         fs_sectbuffer* b = fs_get_sector(d->drive, d->chain_sector);
         fs_release_held_buffers(held);
@@ -299,7 +303,7 @@ int16_t fs_read(fs_handle h, void* buffer, int16_t count)
     uint32_t done = 0;
     uint32_t offset = d->position % RAMDISK_SECTOR_SIZE;
     while (done < want) {
-        walk_chain(*d, dpb, false);
+        if (!walk_chain(*d, dpb, false)) break;   // a damaged chain: the file reads short
         fs_sectbuffer* b = fs_get_sector(d->drive, d->chain_sector);
         uint32_t n = std::min(want - done, RAMDISK_SECTOR_SIZE - offset);
         if (dst != nullptr) std::memcpy(dst + done, b->data + offset, n);

@@ -2,6 +2,7 @@
 // the FAT, the directory search and the path rules.
 #include <cctype>
 #include <cstring>
+#include <vector>
 
 #include "runtime/assert.h"
 #include "runtime/fs_internal.h"
@@ -25,7 +26,13 @@ void evict(fs_sectbuffer* b);                                         // write-b
 void transfer(fs_sectbuffer* b, uint8_t command);                     // one request for b's sector
 bool any_dirty();
 uint16_t count_free(fs_dpb* dpb);                                     // at mount, FAT sector by sector
-bool geometry_supported(const ramdisk_bpb& b);                        // the layout this code can serve
+// Frees what no directory entry reaches (the chains of files a killed program had open), cuts chains
+// that run past their file's size and damaged chains where they go wrong, and restores the marks of the
+// system sectors.
+void reclaim_lost_sectors(fs_dpb* dpb);
+void device_sectors(fs_dpb* dpb, uint8_t command, uint16_t first, uint16_t count, uint8_t* data);
+// Writes the sectors of a block read from sector first that differ from before.
+void write_changed(fs_dpb* dpb, uint16_t first, std::vector<uint8_t>& now, const std::vector<uint8_t>& before);
 uint8_t upper(uint8_t c);                                             // a..z to A..Z only
 
 uint8_t upper(uint8_t c) { return c >= 'a' && c <= 'z' ? static_cast<uint8_t>(c - 'a' + 'A') : c; }
@@ -89,12 +96,76 @@ uint16_t count_free(fs_dpb* dpb)
     return free;
 }
 
-bool geometry_supported(const ramdisk_bpb& b)
+void device_sectors(fs_dpb* dpb, uint8_t command, uint16_t first, uint16_t count, uint8_t* data)
 {
-    // Only the layout the device formats: a foreign header must not steer the cache out of its buffers.
-    return b.bytes_per_sector == RAMDISK_SECTOR_SIZE && b.sectors_per_cluster == 1 && b.reserved_sectors == 1 &&
-           b.fat_count == 1 && b.root_entries == RAMDISK_ROOT_ENTRIES &&
-           b.total_sectors == RAMDISK_IMAGE_SIZE / RAMDISK_SECTOR_SIZE && b.fat_sectors == 64;
+    ramdisk_packet p{};
+    p.command = command;
+    p.buffer = data;
+    p.count = count;
+    p.first = first;
+    dpb->device(p);
+}
+
+void reclaim_lost_sectors(fs_dpb* dpb)
+{
+    // The cache is empty at mount: the FAT and the directory are read and written as whole blocks.
+    const uint32_t sectors = dpb->last_sector + 1u;
+    std::vector<uint8_t> fat(static_cast<size_t>(dpb->fat_sectors) * dpb->sector_size);
+    std::vector<uint8_t> dir(static_cast<size_t>(dpb->first_data_sector - dpb->root_start) * dpb->sector_size);
+    device_sectors(dpb, RAMDISK_READ, 1, dpb->fat_sectors, fat.data());
+    device_sectors(dpb, RAMDISK_READ, dpb->root_start, static_cast<uint16_t>(dpb->first_data_sector - dpb->root_start),
+                   dir.data());
+    std::vector<uint8_t> old_fat = fat;
+    auto get = [&fat](uint32_t n) { return fs_get16(fat.data() + 2 * n); };
+    auto set = [&fat](uint32_t n, uint16_t v) { fs_put16(fat.data() + 2 * n, v); };
+    for (uint32_t n = 0; n < dpb->first_data_sector; ++n) set(n, FAT_SYSTEM);
+    std::vector<bool> reached(sectors, false);
+    std::vector<uint8_t> old_dir = dir;
+    // Every entry in use counts, also those behind a never-used one: a damaged directory must not make
+    // the files it hides lose their data.
+    for (size_t off = 0; off + DIRENT_SIZE <= dir.size(); off += DIRENT_SIZE) {
+        uint8_t* e = dir.data() + off;
+        if (e[DIRENT_NAME] == DIRENT_UNUSED || e[DIRENT_NAME] == DIRENT_DELETED) continue;
+        uint32_t n = fs_get16(e + DIRENT_FIRST);
+        if (n == 0) continue;
+        const uint32_t size = fs_get32(e + DIRENT_SIZE_FIELD);
+        uint32_t need = size / dpb->sector_size + (size % dpb->sector_size != 0 ? 1 : 0);
+        if (need == 0) need = 1;   // an empty file that kept its first sector
+        // The sectors the size covers, each owned by one file. A chain that leaves the data sectors,
+        // runs into a free sector, loops or meets another file's sectors is cut before that point, so
+        // that emptying or removing the damaged file never frees what another file holds.
+        uint32_t prev = 0;
+        for (uint32_t k = 1;; ++k) {
+            if (!fs_is_data_sector(dpb, static_cast<uint16_t>(n)) || reached[n]) {
+                if (prev == 0)
+                    fs_put16(e + DIRENT_FIRST, 0);
+                else
+                    set(prev, FAT_END);
+                break;
+            }
+            reached[n] = true;
+            const uint16_t next = get(n);
+            if (next >= FAT_END_MIN) break;
+            if (k == need) {
+                set(n, FAT_END);
+                break;
+            }
+            prev = n;
+            n = next;
+        }
+    }
+    for (uint32_t n = dpb->first_data_sector; n < sectors; ++n)
+        if (!reached[n]) set(n, FAT_FREE);
+    // The FAT first: a directory entry cut off a shared chain only drops a reference.
+    write_changed(dpb, 1, fat, old_fat);
+    write_changed(dpb, dpb->root_start, dir, old_dir);
+}
+
+void write_changed(fs_dpb* dpb, uint16_t first, std::vector<uint8_t>& now, const std::vector<uint8_t>& before)
+{
+    for (size_t at = 0; at < now.size(); at += dpb->sector_size)
+        if (std::memcmp(now.data() + at, before.data() + at, dpb->sector_size) != 0)
+            device_sectors(dpb, RAMDISK_WRITE, static_cast<uint16_t>(first + at / dpb->sector_size), 1, now.data() + at);
 }
 
 }  // namespace
@@ -149,7 +220,7 @@ int8_t fs_mount(ramdisk_progress progress, bool force_format)
     }
     buffer_list = &buffers[0];
     fs_files_reset();
-    if (p.status != RAMDISK_OK || p.bpb == nullptr || !geometry_supported(*p.bpb)) return -1;
+    if (p.status != RAMDISK_OK || p.bpb == nullptr) return -1;
     const ramdisk_bpb& b = *p.bpb;
     dpb_c = {};
     dpb_c.drive = FS_DRIVE_C;
@@ -164,6 +235,7 @@ int8_t fs_mount(ramdisk_progress progress, bool force_format)
     dpb_c.device = ramdisk_request;
     dpb_c.next = drives;
     drives = &dpb_c;
+    reclaim_lost_sectors(&dpb_c);
     dpb_c.free_sectors = count_free(&dpb_c);
     return 0;
 }
@@ -326,6 +398,7 @@ uint16_t fat_find_free(fs_dpb* dpb)
         for (uint16_t i = 0; i < per; ++i) {
             uint32_t n = static_cast<uint32_t>(k - 1) * per + i;
             if (n > dpb->last_sector) return 0;
+            if (!fs_is_data_sector(dpb, static_cast<uint16_t>(n))) continue;   // a damaged system mark
             if (fs_get16(b->data + 2 * i) == FAT_FREE) return static_cast<uint16_t>(n);
         }
     }

@@ -18,8 +18,12 @@ constexpr uint32_t FILL_BLOCK = 1024;     // the image is created in blocks of t
 int image = -1;                           // handle of the open image, -1 until the first init
 bool exit_handler_registered;
 ramdisk_bpb device_bpb;                   // the copy that init hands out
+std::string refusal;                      // why the last init refused the image; empty when it did not
 
-void open_image();                                           // opens or creates, locks, pads to size
+bool has_magic();                                            // the image starts with VOLUME_MAGIC
+bool formatted_geometry(const ramdisk_bpb& b);               // the layout ramdisk_format writes
+
+void open_image(bool force);                                 // opens or creates, locks, pads to size
 [[noreturn]] void host_failure(const char* what);            // a failed host call: message, status 3
 void write_fat_entry(uint32_t start, uint32_t shift, uint32_t n, uint16_t value);
 void transfer(ramdisk_packet& p, bool write);                // the body of read and write
@@ -32,7 +36,7 @@ void transfer(ramdisk_packet& p, bool write);                // the body of read
     host_abort_exit(3);
 }
 
-void open_image()
+void open_image(bool force)
 {
     std::string path = host_windir_path(IMAGE_NAME);
     int h = -1;
@@ -54,9 +58,18 @@ void open_image()
     }
     }
     image = h;
-    // A new image is filled with 0xFE; so is the missing tail of one whose creation was cut short.
     int64_t size = host_disk_size(image);
     if (size < 0) host_failure("cannot be measured");
+    if (size != static_cast<int64_t>(RAMDISK_IMAGE_SIZE) && !force && has_magic()) {
+        // A volume of another size cannot be this one cut short or grown by us: it is left as it is.
+        refusal = "The RAM disk " + path + " has " + std::to_string(size) + " bytes, not " +
+                  std::to_string(RAMDISK_IMAGE_SIZE) + ": it is damaged or not this instrument's.\n"
+                  "Move it away (a new empty RAM disk is then made) or restore a copy of it.";
+        host_disk_close(image);
+        image = -1;
+        return;
+    }
+    // A new image is filled with 0xFE; so is the missing tail of one whose creation was cut short.
     if (size < static_cast<int64_t>(RAMDISK_IMAGE_SIZE)) {
         uint32_t from = static_cast<uint32_t>(size) / FILL_BLOCK * FILL_BLOCK;
         for (uint32_t off = from; off < RAMDISK_IMAGE_SIZE; off += FILL_BLOCK)
@@ -66,6 +79,20 @@ void open_image()
         std::atexit(ramdisk_close);
         exit_handler_registered = true;
     }
+}
+
+bool has_magic()
+{
+    uint8_t m[4] = {};
+    if (!ramdisk_read_bytes(0, m, sizeof m)) return false;
+    return (m[0] | m[1] << 8 | m[2] << 16 | static_cast<uint32_t>(m[3]) << 24) == VOLUME_MAGIC;
+}
+
+bool formatted_geometry(const ramdisk_bpb& b)
+{
+    return b.bytes_per_sector == RAMDISK_SECTOR_SIZE && b.sectors_per_cluster == 1 && b.reserved_sectors == 1 &&
+           b.fat_count == 1 && b.root_entries == RAMDISK_ROOT_ENTRIES &&
+           b.total_sectors == RAMDISK_IMAGE_SIZE / RAMDISK_SECTOR_SIZE && b.fat_sectors == RAMDISK_FAT_SECTORS;
 }
 
 void write_fat_entry(uint32_t start, uint32_t shift, uint32_t n, uint16_t value)
@@ -131,7 +158,13 @@ void ramdisk_request(ramdisk_packet& p)
 
 void ramdisk_init(ramdisk_packet& p)
 {
-    if (image < 0) open_image();
+    refusal.clear();
+    p.bpb = nullptr;
+    if (image < 0) open_image(p.force != 0);
+    if (!refusal.empty()) {
+        p.status = RAMDISK_NOT_FORMATTED;
+        return;
+    }
     uint8_t header[VOLUME_HEADER_SIZE];
     ramdisk_read_bytes(0, header, sizeof header);
     uint32_t magic = header[0] | header[1] << 8 | header[2] << 16 | static_cast<uint32_t>(header[3]) << 24;
@@ -143,6 +176,14 @@ void ramdisk_init(ramdisk_packet& p)
     if (magic == VOLUME_MAGIC) {
         device_bpb = ramdisk_bpb_decode(header + 4);
         p.status = RAMDISK_OK;
+        if (!formatted_geometry(device_bpb)) {
+            // A foreign header must neither steer the file system nor be formatted over in silence.
+            refusal = "The RAM disk " + host_windir_path(IMAGE_NAME) +
+                      " describes a volume of another layout: it is damaged or not this instrument's.\n"
+                      "Move it away (a new empty RAM disk is then made) or restore a copy of it.";
+            device_bpb = {};
+            p.status = RAMDISK_NOT_FORMATTED;
+        }
     } else {
         p.status = RAMDISK_NOT_FORMATTED;
     }
@@ -206,6 +247,15 @@ void ramdisk_fill_bytes(uint32_t offset, uint8_t byte, uint32_t count)
     RT_ASSERT_TEXT(MODULE, image >= 0, "RamFile");
     std::vector<uint8_t> buffer(count, byte);
     ramdisk_write_bytes(offset, buffer.data(), count);
+}
+
+const char* ramdisk_refusal() { return refusal.empty() ? nullptr : refusal.c_str(); }
+
+void ramdisk_exit_if_refused()
+{
+    if (refusal.empty()) return;
+    host_message_box(host_program_name(), refusal.c_str());
+    host_abort_exit(1);
 }
 
 void ramdisk_close()

@@ -13,6 +13,7 @@ constexpr uint16_t RAMDISK_ROOT_ENTRIES = 2048;
 constexpr uint8_t RAMDISK_FILL_BYTE = 0xFE;        // every byte of a freshly created image
 constexpr int VOLUME_HEADER_SIZE = 15;             // magic (4) and the bpb (11)
 constexpr int RAMDISK_BPB_SIZE = 11;
+constexpr uint8_t RAMDISK_FAT_SECTORS = 64;
 
 // FAT entry values.
 constexpr uint16_t FAT_FREE = 0;
@@ -69,6 +70,12 @@ void ramdisk_format(uint32_t start, uint32_t end, uint8_t sector_shift, uint16_t
 bool ramdisk_read_bytes(uint32_t offset, void* buffer, uint32_t count);
 void ramdisk_write_bytes(uint32_t offset, const void* buffer, uint32_t count);
 void ramdisk_fill_bytes(uint32_t offset, uint8_t byte, uint32_t count);
+
+// Why the last init request refused the image (a volume magic in front of another layout, or an image of
+// another size), or null. A refused image is not written to, and no drive is mounted on it.
+const char* ramdisk_refusal();
+// At start: when the image was refused, shows why and ends the program (status 1).
+void ramdisk_exit_if_refused();
 
 // The exit handler: closes the image (and releases its lock). The next init request opens it again.
 void ramdisk_close();

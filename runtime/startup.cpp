@@ -43,7 +43,7 @@ void startup_task()
 {
     sem_signal(&fs_lock);
     const system_hooks& h = *program_build().system;
-    fs_mount(h.format_progress, (instrument_options & FORCE_FORMAT_OPTION) != 0);
+    if (fs_mount(h.format_progress, (instrument_options & FORCE_FORMAT_OPTION) != 0) != 0) ramdisk_exit_if_refused();
     h.settings_load();
     task_set_priority(3);
     for (;;) sem_wait(&startup_park_sem);

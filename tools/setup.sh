@@ -8,6 +8,7 @@ packages=(
   python3 python3-serial python3-pyvisa-py
   xvfb xdotool x11-apps x11-utils imagemagick
   libgtk-3-dev mscompress desktop-file-utils
+  clang libclang-rt-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -8,11 +8,18 @@
 
 #include "runtime/host/host.h"
 
+// g++ defines __SANITIZE_ADDRESS__; clang answers __has_feature instead.
 #if defined(__SANITIZE_ADDRESS__)
+#define T4471_ASAN_FIBERS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define T4471_ASAN_FIBERS 1
+#endif
+#endif
+#ifdef T4471_ASAN_FIBERS
 #include <sanitizer/asan_interface.h>
 #include <sanitizer/lsan_interface.h>
 #include <sanitizer/common_interface_defs.h>
-#define T4471_ASAN_FIBERS 1
 #endif
 
 namespace {

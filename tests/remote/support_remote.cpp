@@ -3,12 +3,15 @@
 #include <cstdio>
 #include <deque>
 
+#include "measure/measure.h"
+#include "measure/setup.h"
 #include "remote/remote_exec.h"
 #include "remote/remote_input.h"
 #include "remote/remote_reply.h"
 #include "remote/remote_tasks.h"
 #include "remote/remote_parser.h"
 #include "remote/serial_link.h"
+#include "runtime/apptable.h"
 #include "runtime/build.h"
 #include "runtime/kernel.h"
 #include "runtime/mailbox.h"
@@ -93,6 +96,15 @@ void feeder()
     kernel_stop();
 }
 
+// The dispatcher's part: empties the command mailbox before it takes a key.
+void key_sink()
+{
+    for (;;) {
+        while (sync_count(get_command_mailbox()) > 0) mbox_accept(get_command_mailbox());
+        mbox_receive(get_key_mailbox());
+    }
+}
+
 void script_driver()
 {
     for (size_t i = 0; i < script->size(); ++i) {
@@ -117,6 +129,7 @@ void script_driver()
 }  // namespace
 
 void (*remote_test_before_message)(size_t index);
+bool remote_test_drain_keys;
 
 std::vector<std::string> remote_test_script(const std::vector<std::string>& messages)
 {
@@ -129,6 +142,7 @@ std::vector<std::string> remote_test_script(const std::vector<std::string>& mess
     task_create({2, remote_input_task, &blocks[2], 250, 0});
     task_create({2, remote_reply_task, &blocks[3], 250, 0});
     task_create({3, script_driver, &blocks[4], 250, 0});
+    if (remote_test_drain_keys) task_create({1, key_sink, &blocks[5], 250, 0});
     kernel_run(&blocks[4]);
     return script_out;
 }
@@ -146,6 +160,16 @@ void remote_test_reset()
     port_in.clear();
     port_out.clear();
     remote_input_reset();
+}
+
+void remote_test_reset_instrument()
+{
+    remote_test_reset();
+    app_table_init();
+    setup_init_defaults();
+    setup_copy(SETUP_SLOT_ACTIVE, SETUP_SLOT_DEFAULT);
+    meas_stopped = 1;
+    remote_test_before_message = nullptr;
 }
 
 record_list remote_test_lex(const std::vector<std::string>& blocks_in)

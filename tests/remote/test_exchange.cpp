@@ -25,12 +25,7 @@ class Exchange : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        remote_test_reset();
-        app_table_init();
-        setup_init_defaults();
-        setup_copy(SETUP_SLOT_ACTIVE, SETUP_SLOT_DEFAULT);
-        meas_stopped = 1;
-        remote_test_before_message = nullptr;
+        remote_test_reset_instrument();
     }
     void TearDown() override
     {

@@ -50,6 +50,19 @@ protected:
     {
         for (int i = 0; i < passes; ++i) serial_poll_step();
     }
+    // A query message received and lexed, and its whole response queued, as the tasks do it.
+    static void query_with_response(const std::string& message, const std::string& response)
+    {
+        send(message);
+        poll();
+        take_block();
+        link_input_ready()->count = 0;
+        link_input_consumed();
+        link_query_received();
+        link_out_buffer* o = link_get_output();
+        std::memcpy(o->data, response.data(), response.size());
+        EXPECT_EQ(link_queue_output(true, static_cast<uint16_t>(response.size())), 1);
+    }
     // Queues a whole response and ends the message with the lexer's calls.
     static std::string take_block()
     {
@@ -136,15 +149,7 @@ TEST_F(Link, AResponseIsSentAfterTheMessageAndXoffStopsIt)
 
 TEST_F(Link, ANewByteWhileSendingCancelsTheResponse)
 {
-    send("X?\n");
-    poll();
-    take_block();
-    link_input_ready()->count = 0;
-    link_input_consumed();
-    link_query_received();
-    link_out_buffer* o = link_get_output();
-    std::memcpy(o->data, ":X 1234567\n", 11);
-    link_queue_output(true, 11);
+    query_with_response("X?\n", ":X 1234567\n");
     link_message_end();
     poll(3);
     send("Y");
@@ -181,6 +186,45 @@ TEST_F(Link, AllThreeWaitingWithBothBuffersFullIsADeadlock)
     link_set_reply_blocked(false);
     link_set_executor_blocked(false);
     EXPECT_FALSE(link_set_input_blocked(false));
+}
+
+TEST_F(Link, AClearedLinkQueuesNothingAndTheDeviceClearLeavesNoOutputBehind)
+{
+    // A message still being received, with a response queued for it (from an earlier unit): the overrun
+    // drops it and frees both buffers for a waiting writer; output written until the device clear is
+    // not queued; after the device clear nothing old is left to go out with the next response.
+    send("X?;Y");
+    poll();
+    take_block();
+    link_input_ready()->count = 0;
+    link_get_output();
+    EXPECT_EQ(link_queue_output(false, 500), 1);
+    link_get_output();
+    EXPECT_EQ(link_queue_output(false, 500), 1);
+    EXPECT_EQ(link_get_output(), nullptr);
+    send(std::string(600, 'A'));
+    poll();
+    EXPECT_EQ(link_state(), LINK_CLEARED);
+    EXPECT_TRUE(link_transmitter_idle()) << "the queued output is dropped";
+    ASSERT_NE(link_get_output(), nullptr);
+    EXPECT_EQ(link_queue_output(false, 500), 0) << "nothing is queued while the link is cleared";
+    EXPECT_TRUE(link_transmitter_idle());
+    link_block b{};
+    bool clear = false, interrupted = false;
+    link_take_input(b, clear, interrupted);
+    link_take_input(b, clear, interrupted);
+    EXPECT_TRUE(clear);
+    link_no_response();
+    EXPECT_TRUE(link_transmitter_idle());
+    link_input_ready()->count = 0;
+    // The next query's response is the only output.
+    in.clear();
+    out.clear();
+    query_with_response("Z?\n", ":Z 1\n");
+    link_message_end();
+    poll(20);
+    EXPECT_EQ(out, "Z?\n:Z 1\n");
+    EXPECT_EQ(link_state(), LINK_SENT);
 }
 
 }  // namespace

@@ -571,7 +571,12 @@ TEST_F(Fs, UnclosedFileAfterARestart)
     fst_write(h, bytes(600, 8));
     h = fst_open("KEPT.DAT", 0x93);   // truncated and rewritten, never closed
     fst_write(h, "zz");
-    // The program ends here without closing.
+    // The program ends here without closing: the chains written meanwhile are lost sectors.
+    ramdisk_close();
+    fst_check_result c = fst_diskcheck(wd.image());
+    EXPECT_EQ(c.status, 1) << c.output;
+    EXPECT_EQ(c.lost, 3 + 1);
+    // The next mount frees them.
     int calls = -1;
     ASSERT_EQ(fst_remount(&calls), 0);
     EXPECT_EQ(calls, 0);
@@ -580,10 +585,9 @@ TEST_F(Fs, UnclosedFileAfterARestart)
     EXPECT_EQ(st.size, 0u);
     ASSERT_EQ(fst_stat("KEPT.DAT", &st), 0);
     EXPECT_EQ(st.size, 0u);
-    fst_check_result c = fst_diskcheck(wd.image());
-    EXPECT_EQ(c.status, 1) << c.output;
-    EXPECT_EQ(c.lost, 3 + 1);
-    EXPECT_EQ(fst_disk_info().free_sectors, 7871 - 4);
+    c = fst_diskcheck(wd.image());
+    EXPECT_EQ(c.status, 0) << c.output;
+    EXPECT_EQ(fst_disk_info().free_sectors, 7871);
 }
 
 TEST_F(Fs, FileGrownWithoutCloseKeepsItsOldSize)
@@ -593,32 +597,35 @@ TEST_F(Fs, FileGrownWithoutCloseKeepsItsOldSize)
     fs_handle h = fst_open("GROW.LOG", 0x86);   // append, no truncation
     fst_write(h, bytes(600, 11));
     // The program ends here without closing: the entry keeps 300 bytes, the chain has grown.
-    ASSERT_EQ(fst_remount(), 0);
+    ramdisk_close();
     fst_check_result c = fst_diskcheck(wd.image());
     EXPECT_EQ(c.status, 1) << c.output;
     EXPECT_EQ(c.lost, 2) << c.output;
     EXPECT_NE(c.output.find("GROW.LOG: 2 sectors beyond its size"), std::string::npos) << c.output;
+    // The next mount cuts the chain at the size.
+    ASSERT_EQ(fst_remount(), 0);
+    c = fst_diskcheck(wd.image());
+    EXPECT_EQ(c.status, 0) << c.output;
+    EXPECT_EQ(fst_disk_info().free_sectors, 7871 - 2);
     EXPECT_EQ(fst_slurp("GROW.LOG"), d);
-    // Appending again walks into the surplus sectors and reuses them.
     h = fst_open("GROW.LOG", 0x86);
     fst_write(h, "end");
     fst_close(h);
     EXPECT_EQ(fst_slurp("GROW.LOG"), d + "end");
-    c = fst_diskcheck(wd.image());
-    EXPECT_EQ(c.status, 1) << c.output;
-    EXPECT_EQ(c.lost, 2) << "303 bytes in a chain of four sectors: " << c.output;
+    EXPECT_EQ(fst_diskcheck(wd.image()).status, 0);
     h = fst_open("GROW.LOG", 0x92);
     fst_close(h);
     EXPECT_EQ(fst_diskcheck(wd.image()).status, 0);
     EXPECT_EQ(fst_disk_info().free_sectors, 7871);
 }
 
-TEST_F(Fs, DamagedChainIsAnAssertion)
+TEST_F(Fs, DamagedChainEndsTheFile)
 {
+    // The entry claims more than its chain holds: the file reads short where the chain ends, takes no
+    // sectors past it, and the rest of the disk stays usable.
     fst_put("D.DAT", bytes(600, 9));
     ramdisk_close();
     {
-        // The entry claims more than its chain holds.
         std::FILE* f = std::fopen(wd.image().c_str(), "r+b");
         std::fseek(f, 65 * 256 + 28, SEEK_SET);
         uint8_t size[4] = {0x00, 0x10, 0, 0};
@@ -626,11 +633,71 @@ TEST_F(Fs, DamagedChainIsAnAssertion)
         std::fclose(f);
     }
     ASSERT_EQ(fst_remount(), 0);
-    EXPECT_EQ(fst_diskcheck(wd.image()).status, 2);
-    fs_handle h = fst_open("D.DAT", 0x81);
+    fst_check_result c = fst_diskcheck(wd.image());
+    EXPECT_EQ(c.status, 2);
+    EXPECT_NE(c.output.find("D.DAT: size 4096 needs 16 sectors, chain has 3"), std::string::npos) << c.output;
+    fs_handle h = fst_open("D.DAT", 0x83);
+    const std::string got = fst_read(h, 1000);
+    EXPECT_EQ(got.size(), 768u) << "up to the end of the third and last sector";
+    EXPECT_EQ(got.substr(0, 600), bytes(600, 9));
     fst_seek(h, 800, FS_SEEK_SET);   // the fourth sector, which the chain lacks
-    EXPECT_EXIT(fst_read(h, 10), ::testing::ExitedWithCode(3),
-                "Assertion failed: ISDATACLUSTER\\(descr->abs_cluster\\), file FILE");
+    EXPECT_EQ(fst_read(h, 10), "");
+    EXPECT_EQ(fst_write(h, "more"), 0);
+    fst_close(h);
+    fst_put("OK.DAT", bytes(300, 1));
+    EXPECT_EQ(fst_slurp("OK.DAT"), bytes(300, 1));
+}
+
+TEST_F(Fs, DamagedChainsAreCutAtMountSoNoOtherFileLosesItsSectors)
+{
+    // A.DAT holds sectors 321..323, B.DAT 324..326. Each damage makes B reach into A, into itself or out
+    // of the data sectors; after the mount, emptying and removing B leave A as it was, and new files
+    // only take free data sectors.
+    struct damage {
+        const char* what;
+        uint32_t offset;   // in the image
+        uint16_t value;
+    };
+    const damage cases[] = {
+        {"a link into the other file", 256 + 2 * 325, 321},
+        {"a loop", 256 + 2 * 325, 324},
+        {"a first sector of the other file", 65 * 256 + 32 + 26, 322},
+        {"a link into the system sectors", 256 + 2 * 324, 5},
+        {"a link beyond the volume", 256 + 2 * 324, 9000},
+        {"a link into a free sector", 256 + 2 * 324, 2000},
+        {"a first sector of 3", 65 * 256 + 32 + 26, 3},
+        {"a system sector marked free", 256 + 2 * 7, 0},
+    };
+    for (const damage& d : cases) {
+        fst_windir fresh;
+        ASSERT_EQ(fst_remount(), 0);
+        fst_put("A.DAT", bytes(600, 1));
+        fst_put("B.DAT", bytes(600, 2));
+        ramdisk_close();
+        {
+            std::FILE* f = std::fopen(fresh.image().c_str(), "r+b");
+            std::fseek(f, static_cast<long>(d.offset), SEEK_SET);
+            const uint8_t v[2] = {static_cast<uint8_t>(d.value), static_cast<uint8_t>(d.value >> 8)};
+            std::fwrite(v, 1, 2, f);
+            std::fclose(f);
+        }
+        ASSERT_EQ(fst_remount(), 0) << d.what;
+        fs_handle h = fst_open("B.DAT", 0x81);
+        fst_read(h, 2000);
+        fst_close(h);
+        h = fst_open("B.DAT", 0x92);
+        fst_write(h, bytes(900, 3));
+        fst_close(h);
+        fst_put("C.DAT", bytes(2000, 4));
+        EXPECT_EQ(fst_slurp("A.DAT"), bytes(600, 1)) << d.what;
+        EXPECT_EQ(fst_slurp("B.DAT"), bytes(900, 3)) << d.what;
+        EXPECT_EQ(fst_slurp("C.DAT"), bytes(2000, 4)) << d.what;
+        EXPECT_EQ(fst_remove("B.DAT"), 0) << d.what;
+        EXPECT_EQ(fst_remove("C.DAT"), 0) << d.what;
+        EXPECT_EQ(fst_slurp("A.DAT"), bytes(600, 1)) << d.what;
+        EXPECT_EQ(fst_disk_info().free_sectors, 7871 - 3) << d.what;
+        EXPECT_EQ(fst_diskcheck(fresh.image()).status, 0) << d.what << ": " << fst_diskcheck(fresh.image()).output;
+    }
 }
 
 // ---- The lock convention -----------------------------------------------------------------------------

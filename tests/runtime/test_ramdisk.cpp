@@ -144,12 +144,44 @@ TEST_F(Ramdisk, UnsupportedGeometryMountsNoDrive)
         f.put('\x00');
         f.put('\x02');   // 512-byte sectors
     }
+    const std::vector<uint8_t> before = fst_image_bytes(wd.image());
     EXPECT_EQ(fst_remount(), -1);
     EXPECT_EQ(fst_open("A.TXT", 0x92), FS_INVALID_HANDLE);
     fs_lock_take();
     EXPECT_EQ(fs_disk_info(nullptr, nullptr), -1);
     fs_lock_take();
     EXPECT_EQ(fs_find_first("c:\\"), nullptr);
+    // The start refuses it with a message naming the file, and nothing was written to it.
+    ASSERT_NE(ramdisk_refusal(), nullptr);
+    EXPECT_NE(std::string(ramdisk_refusal()).find(wd.image()), std::string::npos) << ramdisk_refusal();
+    EXPECT_NE(std::string(ramdisk_refusal()).find("another layout"), std::string::npos) << ramdisk_refusal();
+    ramdisk_close();
+    EXPECT_EQ(fst_image_bytes(wd.image()), before);
+    EXPECT_EXIT(ramdisk_exit_if_refused(), ::testing::ExitedWithCode(1), "another layout");
+}
+
+TEST_F(Ramdisk, ImageOfAnotherSizeIsRefusedAndLeftAsItIs)
+{
+    // A formatted volume cut short or grown: neither padded nor formatted over, whatever it holds.
+    ASSERT_EQ(fs_mount(nullptr, false), 0);
+    fst_put("KEEP.DAT", std::string(600, 'k'));
+    ramdisk_close();
+    for (long size : {1048576L, 2097152L - 1, 2097152L + 256}) {
+        ASSERT_EQ(truncate(wd.image().c_str(), size), 0);
+        const std::vector<uint8_t> before = fst_image_bytes(wd.image());
+        EXPECT_EQ(fst_remount(), -1) << size;
+        ASSERT_NE(ramdisk_refusal(), nullptr) << size;
+        EXPECT_NE(std::string(ramdisk_refusal()).find(wd.image() + " has " + std::to_string(size) + " bytes"),
+                  std::string::npos)
+            << ramdisk_refusal();
+        ramdisk_close();
+        EXPECT_EQ(fst_image_bytes(wd.image()), before) << size;
+    }
+    // Restored to its size it mounts again with its file.
+    ASSERT_EQ(truncate(wd.image().c_str(), 2097152L), 0);
+    EXPECT_EQ(fst_remount(), 0);
+    EXPECT_EQ(ramdisk_refusal(), nullptr);
+    EXPECT_EQ(fst_slurp("KEEP.DAT"), std::string(600, 'k'));
 }
 
 TEST_F(Ramdisk, SecondProgramOnTheSameWindowsDirectoryIsRefused)
