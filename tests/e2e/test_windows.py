@@ -98,12 +98,19 @@ def screenshot(env):
 
 
 def window_geometry(env, title):
-    ids = wait_for(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], env=env,
-                                          capture_output=True, text=True).stdout.split(), 15, f"the window {title!r}")
-    out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", ids[0]], env=env, capture_output=True, text=True,
-                         check=True).stdout
+    # A window of an earlier program may still be going away: take the newest one that answers.
+    def found():
+        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], env=env,
+                             capture_output=True, text=True).stdout.split()
+        for wid in reversed(ids):
+            out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", wid], env=env, capture_output=True,
+                                 text=True)
+            if out.returncode == 0:
+                return wid, out.stdout
+        return None
+    wid, out = wait_for(found, 30, f"the window {title!r}")
     g = dict(line.split("=", 1) for line in out.split())
-    return ids[0], int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"])
+    return wid, int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"])
 
 
 def main():
