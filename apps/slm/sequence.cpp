@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "apps/newer/measfile_store.h"
 #include "apps/slm/slm_engine.h"
 #include "measure/bytes.h"
 #include "measure/cal_record.h"
@@ -21,7 +22,6 @@ sync_object sequence_store_sem;
 
 namespace {
 constexpr uint8_t STATE_NEXT_FOLLOWS = 2, STATE_NONE_FOLLOWS = 0;
-constexpr uint16_t OPEN_CREATE_RW = FS_MODE_80 | FS_TRUNCATE | FS_WRITE | FS_READ;   // 0x93
 
 bool store_pending(const void*) { return sync_count(&sequence_store_sem) > 0; }
 
@@ -85,7 +85,7 @@ void sequence_store_task()
 {
     for (;;) {
         sem_wait(&sequence_store_sem);
-        sequence_save_as(datafile_next_number(), 1);   // a failed store is not reported
+        measfile_save_as(datafile_next_number(), 1);   // a failed store is not reported
     }
 }
 
@@ -107,26 +107,6 @@ void sequence_key(int16_t pause_continue_command, int16_t power_down_command, ui
     uint8_t value = RULE_VALUE_NONE;
     rules_get_var(measurement_var, value);
     if (value == autostart_running) post_command(power_down_command);
-}
-
-uint8_t sequence_save_as(int16_t number, uint8_t stored)
-{
-    if (number < 0) return 0;
-    char name[16];
-    std::snprintf(name, sizeof name, "%03d.%s", static_cast<int>(number), app_file_ext());
-    const measure_build& mb = measure_build_current();
-    fs_diskinfo info{};
-    fs_lock_take();
-    fs_disk_info(nullptr, &info);
-    const uint32_t free_bytes = static_cast<uint32_t>(info.sector_size) * info.free_sectors;
-    if (free_bytes < static_cast<uint32_t>(mb.file_header_size(current_setup_slot)) + SEQUENCE_STORE_RESERVE) return 0;
-    fs_lock_take();
-    const fs_handle h = fs_open(name, OPEN_CREATE_RW);
-    if (h == FS_INVALID_HANDLE) return 0;
-    mb.file_write(h, stored);
-    fs_lock_take();
-    fs_close(h);
-    return 1;
 }
 
 uint16_t slm_measfile_header_size(uint8_t slot, uint8_t with_distribution)

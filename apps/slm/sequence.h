@@ -41,9 +41,6 @@ uint8_t sequence_time_reached();
 void sequence_key(int16_t pause_continue_command, int16_t power_down_command, uint8_t measurement_var,
                   uint8_t autostart_running);
 
-// The direct store under a number: the program's writer through its measurement plug-in, keeping the
-// reserve free. 1 stored. (The shared store of the newer programs takes this place once it is built.)
-uint8_t sequence_save_as(int16_t number, uint8_t stored);
 
 // The data file of these programs: the identity line, SerialNo, cInitial, cSetup, mSetup, mBasic,
 // mDect1, mDect2 with det2_mode 3, mDect2Peak with 2, and mBBStat when the program keeps a
