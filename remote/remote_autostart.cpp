@@ -35,13 +35,7 @@ void rlog_autostart_setup_no(uint8_t code, remote_token_list* cmd)
 
 void rlog_autostart_time(uint8_t code, remote_token_list* cmd)
 {
-    date_time t{};
-    t.year = remote_param_int(cmd);
-    t.month = static_cast<int8_t>(remote_param_int(cmd));
-    t.day = static_cast<int8_t>(remote_param_int(cmd));
-    t.hour = static_cast<int8_t>(remote_param_int(cmd));
-    t.minute = static_cast<int8_t>(remote_param_int(cmd));
-    t.second = static_cast<int8_t>(remote_param_int(cmd));
+    date_time t = remote_param_date_time(cmd);
     // A day beyond its month is no date of the calendar: out of range like any other.
     if (t.year < 1 || t.day > dt_days_in_month(t)) {
         report(1);

@@ -322,13 +322,7 @@ void rlog_status_query(uint8_t code, remote_token_list*)
 // Date & Time screen shows the time that was set.
 void rlog_system_time(uint8_t, remote_token_list* cmd)
 {
-    date_time t{};
-    t.year = remote_param_int(cmd);
-    t.month = static_cast<int8_t>(remote_param_int(cmd));
-    t.day = static_cast<int8_t>(remote_param_int(cmd));
-    t.hour = static_cast<int8_t>(remote_param_int(cmd));
-    t.minute = static_cast<int8_t>(remote_param_int(cmd));
-    t.second = static_cast<int8_t>(remote_param_int(cmd));
+    date_time t = remote_param_date_time(cmd);
     dt_clamp_day(t);
     hw_set_clock(t);
     datetime_screen_set(&t);

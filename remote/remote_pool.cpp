@@ -110,6 +110,18 @@ uint8_t remote_cmd_code(remote_token_list* cmd) { return static_cast<uint8_t>(ta
 uint8_t remote_param_keyword(remote_token_list* cmd) { return static_cast<uint8_t>(take_le(cmd, 1)); }
 int16_t remote_param_int(remote_token_list* cmd) { return static_cast<int16_t>(static_cast<uint16_t>(take_le(cmd, 2))); }
 
+date_time remote_param_date_time(remote_token_list* cmd)
+{
+    date_time t{};
+    t.year = remote_param_int(cmd);
+    t.month = static_cast<int8_t>(remote_param_int(cmd));
+    t.day = static_cast<int8_t>(remote_param_int(cmd));
+    t.hour = static_cast<int8_t>(remote_param_int(cmd));
+    t.minute = static_cast<int8_t>(remote_param_int(cmd));
+    t.second = static_cast<int8_t>(remote_param_int(cmd));
+    return t;
+}
+
 float remote_param_float(remote_token_list* cmd)
 {
     uint32_t bits = take_le(cmd, 4);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "runtime/datetime.h"
 #include "runtime/kernel.h"
 
 constexpr uint16_t REMOTE_TOKEN_DATA = 78;        // storage of a token (the Logging program's capacity)
@@ -46,6 +47,8 @@ void remote_list_free(remote_token_list*& l);         // frees the entries not y
 uint8_t remote_cmd_code(remote_token_list* cmd);
 uint8_t remote_param_keyword(remote_token_list* cmd);
 int16_t remote_param_int(remote_token_list* cmd);
+// Six integer parameters as a date and time: year, month, day, hour, minute, second (unchecked).
+date_time remote_param_date_time(remote_token_list* cmd);
 float remote_param_float(remote_token_list* cmd);
 void remote_param_string(remote_token_list* cmd, char* buffer);   // NUL-terminated
 void remote_param_free(remote_token_list*& cmd);
