@@ -632,6 +632,22 @@ std::string rule_names_h(const tables& t)
     for (const variable_def& v : t.variables)
         for (const value_def& val : v.values)
             s += format("constexpr uint8_t %s_%s = %d;\n", v.name.c_str(), upper(val.word).c_str(), val.code);
+    // The same numbers as one type: the action routines that every build shares are templates over it.
+    s += "\n// The numbers above as one type, the argument of the action routines that the builds share.\n";
+    s += "struct names {\n";
+    for (const command_def& c : t.commands) {
+        bool core = false;
+        for (const core_command& k : CORE_COMMANDS) core = core || c.name == k.name;
+        if (!core) s += format("    static constexpr int16_t %s = %s::%s;\n", c.name.c_str(), ns.c_str(), c.name.c_str());
+    }
+    for (const variable_def& v : t.variables)
+        s += format("    static constexpr uint8_t %s = %s::%s;\n", v.name.c_str(), ns.c_str(), v.name.c_str());
+    for (const variable_def& v : t.variables)
+        for (const value_def& val : v.values) {
+            const std::string n = v.name + "_" + upper(val.word);
+            s += format("    static constexpr uint8_t %s = %s::%s;\n", n.c_str(), ns.c_str(), n.c_str());
+        }
+    s += "};\n";
     s += "\n}  // namespace " + ns + "\n";
     return s;
 }

@@ -1,7 +1,6 @@
 // The Basic SLM program's build data: its task table, its rule base and the parts the shared code
 // reaches. Its engine is the Enhanced SLM engine reduced; until its screens and command set are built,
 // its actions only leave their numbers on the debug output, and it brings no remote set or printouts.
-#include "apps/common/actions_not_built.h"
 #include "apps/common/system.h"
 #include "apps/common/task_rows.h"
 #include "apps/basic/measure.h"
@@ -12,10 +11,11 @@
 #include "runtime/build.h"
 #include "ui/ui_build.h"
 
+extern const action_routine kv5104_action_table[];
+
 namespace {
 task_block blocks[STORE_TASK_TABLE_ROWS];
 constexpr auto kv5104_task_table = make_store_task_table(blocks, sequence_store_task);
-constexpr auto kv5104_action_table = action_table_not_built_yet<kv5104::ACTION_COUNT>();
 
 constexpr ui_build kv5104_ui = {
     kv5104::UI_CMD_BOX_OPENED, kv5104::UI_CMD_BOX_CLOSED,
@@ -30,6 +30,6 @@ constexpr ui_build kv5104_ui = {
 
 const build_data kv5104_build = {
     "KV5104", kv5104_task_table.data(), static_cast<int>(STORE_TASK_TABLE_ROWS), &blocks[STORE_TASK_TABLE_ROWS - 1],
-    kv5104_key_map, &kv5104_remote_set, kv5104_app_records, &kv5104_rule_base, kv5104_action_table.data(), kv5104::ACTION_COUNT,
+    kv5104_key_map, &kv5104_remote_set, kv5104_app_records, &kv5104_rule_base, kv5104_action_table, kv5104::ACTION_COUNT,
     &basic_measure_build, &shared_system_hooks, &kv5104_ui, nullptr, nullptr,
 };

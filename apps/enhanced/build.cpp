@@ -1,7 +1,6 @@
 // The Enhanced SLM program's build data: its task table, its rule base, its measurement plug-in and the
 // parts the shared code reaches. Until its own screens and command set are built, its actions only
 // leave their numbers on the debug output, and it brings no remote set or printouts.
-#include "apps/common/actions_not_built.h"
 #include "apps/common/system.h"
 #include "apps/common/task_rows.h"
 #include "apps/enhanced/measure.h"
@@ -12,10 +11,11 @@
 #include "runtime/build.h"
 #include "ui/ui_build.h"
 
+extern const action_routine kv5103_action_table[];
+
 namespace {
 task_block blocks[STORE_TASK_TABLE_ROWS];
 constexpr auto kv5103_task_table = make_store_task_table(blocks, sequence_store_task);
-constexpr auto kv5103_action_table = action_table_not_built_yet<kv5103::ACTION_COUNT>();
 
 constexpr ui_build kv5103_ui = {
     kv5103::UI_CMD_BOX_OPENED, kv5103::UI_CMD_BOX_CLOSED,
@@ -30,6 +30,6 @@ constexpr ui_build kv5103_ui = {
 
 const build_data kv5103_build = {
     "KV5103", kv5103_task_table.data(), static_cast<int>(STORE_TASK_TABLE_ROWS), &blocks[STORE_TASK_TABLE_ROWS - 1],
-    kv5103_key_map, &kv5103_remote_set, kv5103_app_records, &kv5103_rule_base, kv5103_action_table.data(), kv5103::ACTION_COUNT,
+    kv5103_key_map, &kv5103_remote_set, kv5103_app_records, &kv5103_rule_base, kv5103_action_table, kv5103::ACTION_COUNT,
     &enhanced_measure_build, &shared_system_hooks, &kv5103_ui, nullptr, nullptr,
 };

@@ -2,7 +2,6 @@
 // its setup record and data files, and the parts the shared code reaches. Until its screens and command
 // set are built, its actions only leave their numbers on the debug output, and it brings no remote set
 // or printouts.
-#include "apps/common/actions_not_built.h"
 #include "apps/common/system.h"
 #include "apps/common/task_rows.h"
 #include "apps/frequency/analyser_setup.h"
@@ -16,10 +15,11 @@
 #include "ui/setup_screen.h"
 #include "ui/ui_build.h"
 
+extern const action_routine kv5101_action_table[];
+
 namespace {
 task_block blocks[STORE_TASK_TABLE_ROWS];
 constexpr auto kv5101_task_table = make_store_task_table(blocks, autosave_task);
-constexpr auto kv5101_action_table = action_table_not_built_yet<kv5101::ACTION_COUNT>();
 
 constexpr measure_build kv5101_measure = {
     &analyser_setup_build, spectrum_input_tick, spectrum_step, spectrum_request, spectrum_is_stopped,
@@ -45,6 +45,6 @@ constexpr ui_build kv5101_ui = {
 
 const build_data kv5101_build = {
     "KV5101", kv5101_task_table.data(), static_cast<int>(STORE_TASK_TABLE_ROWS), &blocks[STORE_TASK_TABLE_ROWS - 1],
-    kv5101_key_map, &kv5101_remote_set, kv5101_app_records, &kv5101_rule_base, kv5101_action_table.data(), kv5101::ACTION_COUNT,
+    kv5101_key_map, &kv5101_remote_set, kv5101_app_records, &kv5101_rule_base, kv5101_action_table, kv5101::ACTION_COUNT,
     &kv5101_measure, &shared_system_hooks, &kv5101_ui, nullptr, nullptr,
 };
