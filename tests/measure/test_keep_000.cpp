@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "apps/logging/keypad.h"
+#include "apps/common/keypad_actions.h"
 #include "measure/datafile.h"
 #include "runtime/build.h"
 #include "support_measure.h"
