@@ -82,13 +82,17 @@ void backerase_reset()
     backerase.slot = 0;
     backerase.stored = 0;
     backerase.sample = 0;
+    backerase.samples.fill(0);
 }
 
 void backerase_sample(int16_t level)
 {
     distribution_add(level, live_distribution);
-    le::puts16(sample_at(backerase.sample, backerase.slot), level);
-    backerase.sample = static_cast<uint8_t>((backerase.sample + 1) % BACKERASE_SAMPLES);
+    uint8_t& held = backerase.samples[backerase.slot];
+    if (held >= BACKERASE_SAMPLES) return;
+    le::puts16(sample_at(held, backerase.slot), level);
+    ++held;
+    backerase.sample = static_cast<uint8_t>(held % BACKERASE_SAMPLES);
 }
 
 void backerase_snapshot()
@@ -103,14 +107,17 @@ void backerase_snapshot()
     else
         meas_det2_peak_encode(live_det2_peak, det2);
     backerase.slot = wrap_slot(backerase.slot + 1);
+    backerase.samples[backerase.slot] = 0;
     if (backerase.stored < BACKERASE_SLOTS) ++backerase.stored;
 }
 
 uint8_t backerase_apply(uint8_t n)
 {
     if (n == 0 || n > backerase.stored) return backerase.stored;
-    for (int b = 0; b < BACKERASE_SAMPLES; ++b)
-        for (int e = 0; e < n; ++e) distribution_remove(le::gets16(sample_at(b, wrap_slot(backerase.slot - e))), live_distribution);
+    for (int e = 0; e < n; ++e) {
+        const uint8_t s = wrap_slot(backerase.slot - e);
+        for (int b = 0; b < backerase.samples[s]; ++b) distribution_remove(le::gets16(sample_at(b, s)), live_distribution);
+    }
     backerase.slot = wrap_slot(backerase.slot - n);
     const uint8_t* p = snapshot_at(backerase.slot);
     energy_decode(p);

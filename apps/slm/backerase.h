@@ -18,6 +18,9 @@ struct backerase_state {
     uint8_t slot;            // 0..14: the slot the running second's samples go to
     uint8_t stored;          // 0..15: seconds with a snapshot
     uint8_t sample;          // 0..39: the next sample's index
+    // The samples each slot holds: a statistics interval other than 4 ticks gives fewer than 40 a
+    // second (or more, beyond what a slot keeps), and only what was added may be removed.
+    std::array<uint8_t, BACKERASE_SLOTS> samples;
     int8_t count;            // the screen: seconds offered
     int8_t count_max;        // the erasable seconds
     int8_t count_min;
@@ -28,7 +31,8 @@ extern std::array<uint8_t, BACKERASE_STORE_BYTES> backerase_store;
 
 // Slot, stored seconds and sample index := 0 (a new period).
 void backerase_reset();
-// The statistics sample of a running tick: into the live distribution and the store.
+// The statistics sample of a running tick: into the live distribution and, while the slot has room,
+// the store.
 void backerase_sample(int16_t level);
 // At a second boundary while running: the period state into the current slot, on to the next slot.
 void backerase_snapshot();

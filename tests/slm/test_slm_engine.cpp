@@ -181,17 +181,25 @@ TEST_F(SlmEngine, BackEraseOffersAndSteps)
 
 TEST_F(SlmEngine, BackEraseAfterAPauseEqualsAMeasurementWithoutTheErasedSeconds)
 {
-    run_seconds = 40;
-    erase_seconds = 3;
-    slm_run(script_pause_then_erase);
-    const snapshot_of_results erased = taken;
-    EXPECT_EQ(backerase.stored, 12);
-    EXPECT_EQ(meas_unsaved, 1);
-    slm_prepare();
-    run_seconds = 37;
-    slm_run(script_plain);
-    expect_same(erased, taken);
-    EXPECT_EQ(erased.dist.total, 37u * 40u);
+    // The default statistics interval gives 40 samples a second; a longer one (from a setup file made
+    // elsewhere) fewer, and only those may leave the distribution.
+    for (uint8_t interval : {4, 8}) {
+        SCOPED_TRACE(static_cast<int>(interval));
+        slm_prepare();
+        measure_set_stat_interval(interval);
+        run_seconds = 40;
+        erase_seconds = 3;
+        slm_run(script_pause_then_erase);
+        const snapshot_of_results erased = taken;
+        EXPECT_EQ(backerase.stored, 12);
+        EXPECT_EQ(meas_unsaved, 1);
+        slm_prepare();
+        measure_set_stat_interval(interval);
+        run_seconds = 37;
+        slm_run(script_plain);
+        expect_same(erased, taken);
+        EXPECT_EQ(erased.dist.total, 37u * (160u / interval));
+    }
 }
 
 void script_timed_then_erase()
