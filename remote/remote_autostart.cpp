@@ -9,10 +9,9 @@
 
 namespace {
 
-constexpr uint8_t FIRST_CODE = 41;         // AUTO_START_1:APPLICATION; four codes an entry
-constexpr uint8_t KW_CURRENT_KV = 92;      // the entry becomes this application's
+constexpr remote_autostart_codes logging_codes = {41, 92};
 
-int16_t entry_of(uint8_t code) { return static_cast<int16_t>((code - FIRST_CODE) / 4 + 1); }
+int16_t entry_of(remote_autostart_codes set, uint8_t code) { return static_cast<int16_t>((code - set.first) / 4 + 1); }
 
 // A result of the auto-start functions other than 0 is device error 104 + result.
 void report(uint8_t result)
@@ -22,18 +21,18 @@ void report(uint8_t result)
 
 }  // namespace
 
-void rlog_autostart_application(uint8_t code, remote_token_list* cmd)
+void remote_autostart_application(remote_autostart_codes set, uint8_t code, remote_token_list* cmd)
 {
-    const int16_t on = remote_param_keyword(cmd) == KW_CURRENT_KV ? 1 : 0;
-    report(autostart_set_application(entry_of(code), on));
+    const int16_t on = remote_param_keyword(cmd) == set.current_kv ? 1 : 0;
+    report(autostart_set_application(entry_of(set, code), on));
 }
 
-void rlog_autostart_setup_no(uint8_t code, remote_token_list* cmd)
+void remote_autostart_setup_no(remote_autostart_codes set, uint8_t code, remote_token_list* cmd)
 {
-    report(autostart_set_setup_no(entry_of(code), remote_param_int(cmd)));
+    report(autostart_set_setup_no(entry_of(set, code), remote_param_int(cmd)));
 }
 
-void rlog_autostart_time(uint8_t code, remote_token_list* cmd)
+void remote_autostart_time(remote_autostart_codes set, uint8_t code, remote_token_list* cmd)
 {
     date_time t = remote_param_date_time(cmd);
     // A day beyond its month is no date of the calendar: out of range like any other.
@@ -41,13 +40,13 @@ void rlog_autostart_time(uint8_t code, remote_token_list* cmd)
         report(1);
         return;
     }
-    report(autostart_set_datetime(entry_of(code), t));
+    report(autostart_set_datetime(entry_of(set, code), t));
 }
 
-void rlog_autostart_query(uint8_t code, remote_token_list*)
+void remote_autostart_query(remote_autostart_codes set, uint8_t code)
 {
     uint8_t record[AUTOSTART_ENTRY_SIZE];
-    autostart_get_entry(entry_of(code), record);
+    autostart_get_entry(entry_of(set, code), record);
     const date_time t = dt_decode(record + AUTOSTART_ID_SIZE);
     char id[AUTOSTART_ID_SIZE + 1] = {};
     for (int i = 0; i < AUTOSTART_ID_SIZE; ++i) id[i] = static_cast<char>(record[i]);
@@ -65,6 +64,11 @@ void rlog_autostart_query(uint8_t code, remote_token_list*)
     reply_set_int(2, record[AUTOSTART_ID_SIZE + DT_RECORD_SIZE]);
     reply_send();
 }
+
+void rlog_autostart_application(uint8_t code, remote_token_list* cmd) { remote_autostart_application(logging_codes, code, cmd); }
+void rlog_autostart_setup_no(uint8_t code, remote_token_list* cmd) { remote_autostart_setup_no(logging_codes, code, cmd); }
+void rlog_autostart_time(uint8_t code, remote_token_list* cmd) { remote_autostart_time(logging_codes, code, cmd); }
+void rlog_autostart_query(uint8_t code, remote_token_list*) { remote_autostart_query(logging_codes, code); }
 
 void rlog_recall(uint8_t, remote_token_list* cmd) { setup_recall_numbered(remote_param_int(cmd)); }
 

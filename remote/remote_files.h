@@ -34,6 +34,9 @@ bool remote_file_copy(const char* pattern);
 // The checksum of a copied file: the bytes as signed 8-bit values, summed modulo 65536.
 uint16_t remote_file_checksum(uint16_t sum, const void* data, uint32_t n);
 
+// The delete query with its pattern parameter, then the files-changed event.
+void remote_file_delete_command(uint8_t code, remote_token_list* cmd, remote_file_keywords kw);
+
 // The Logging program's commands 7 to 11.
 void rlog_file_copy(uint8_t code, remote_token_list* cmd);        // 7
 void rlog_file_delete(uint8_t code, remote_token_list* cmd);      // 8

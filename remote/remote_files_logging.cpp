@@ -1,5 +1,5 @@
-// The Logging program's FILE commands: the pattern parameter, the program's reply keywords, and the
-// files-changed event after a delete or save.
+// The FILE commands' pattern parameter and the delete command of every set; the Logging program's FILE
+// commands with its reply keywords, and the files-changed event after a delete or save.
 #include "measure/log.h"
 #include "measure/measure.h"
 #include "remote/remote_files.h"
@@ -27,11 +27,13 @@ pattern_text read_pattern(remote_token_list* cmd)
 
 void rlog_file_copy(uint8_t code, remote_token_list* cmd) { remote_file_copy_begin(code, read_pattern(cmd).text); }
 
-void rlog_file_delete(uint8_t code, remote_token_list* cmd)
+void remote_file_delete_command(uint8_t code, remote_token_list* cmd, remote_file_keywords kw)
 {
-    remote_file_delete(code, read_pattern(cmd).text, keywords);
+    remote_file_delete(code, read_pattern(cmd).text, kw);
     post_event_key(EV_REMOTE_CHANGED);
 }
+
+void rlog_file_delete(uint8_t code, remote_token_list* cmd) { remote_file_delete_command(code, cmd, keywords); }
 
 void rlog_file_directory(uint8_t code, remote_token_list* cmd) { remote_file_directory(code, read_pattern(cmd).text); }
 

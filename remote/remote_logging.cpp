@@ -1,6 +1,7 @@
 #include "remote/remote_logging.h"
 
 #include "measure/measure.h"
+#include "measure/measure_build.h"
 #include "measure/setup.h"
 #include "remote/remote_exec.h"
 #include "remote/remote_reply.h"
@@ -28,24 +29,9 @@ constexpr uint8_t KEYWORD_DET2_BASE = 17;        // keyword code - 17 = combinat
 constexpr int16_t KEY_ILLEGAL = 17;              // the key number that is refused
 
 uint8_t active() { return SETUP_SLOT_ACTIVE; }
-void reply_keyword(uint8_t code, uint8_t keyword);   // a one-keyword reply
-void reply_hms(uint8_t code, uint32_t seconds);      // hours, minutes, seconds
+bool running() { return measure_build_current().stopped() == 0; }   // the build's engine
 bool ui_idle();                                      // the dispatcher waits for a key, nothing queued
-bool wait_run_state(bool running);                   // see below
-
-void reply_keyword(uint8_t code, uint8_t keyword)
-{
-    reply_begin(code);
-    reply_set_keyword(1, keyword);
-    reply_send();
-}
-
-void reply_hms(uint8_t code, uint32_t seconds)
-{
-    reply_begin(code);
-    reply_set_ints(static_cast<int16_t>(seconds / 3600), static_cast<int16_t>(seconds / 60 % 60), static_cast<int16_t>(seconds % 60));
-    reply_send();
-}
+bool wait_run_state(bool want);                      // see below
 
 bool ui_idle() { return sync_count(get_key_mailbox()) < 0 && sync_count(get_command_mailbox()) == 0; }
 
@@ -53,14 +39,14 @@ bool ui_idle() { return sync_count(get_key_mailbox()) < 0 && sync_count(get_comm
 // may be refused by the screen shown, or open a warning that only a person can answer: once the user
 // interface has taken the key and is idle again with the state unchanged, the wait ends with false.
 // The executor waits at the lowest priority, so that the clock, the port and the idle task go on.
-bool wait_run_state(bool running)
+bool wait_run_state(bool want)
 {
     task_block* self = task_current();
     const uint8_t saved = self->priority;
     task_set_priority(3);
     bool reached = false;
     for (bool yielded = false;; yielded = true) {
-        if ((measure_is_stopped() == 0) == running) {
+        if (running() == want) {
             reached = true;
             break;
         }
@@ -72,6 +58,32 @@ bool wait_run_state(bool running)
 }
 
 }  // namespace
+
+void rlog_reply_keyword(uint8_t code, uint8_t keyword)
+{
+    reply_begin(code);
+    reply_set_keyword(1, keyword);
+    reply_send();
+}
+
+void rlog_reply_hms(uint8_t code, uint32_t seconds)
+{
+    reply_begin(code);
+    reply_set_ints(static_cast<int16_t>(seconds / 3600), static_cast<int16_t>(seconds / 60 % 60), static_cast<int16_t>(seconds % 60));
+    reply_send();
+}
+
+void rlog_reply_start(uint8_t code, bool date)
+{
+    date_time t{};
+    measure_total_start_time(&t, current_setup_slot);
+    reply_begin(code);
+    if (date)
+        reply_set_ints(t.year, t.month, t.day);
+    else
+        reply_set_ints(t.hour, t.minute, t.second);
+    reply_send();
+}
 
 void rlog_bandwidth(uint8_t code, remote_token_list* cmd)
 {
@@ -85,12 +97,12 @@ void rlog_bandwidth(uint8_t code, remote_token_list* cmd)
 void rlog_bandwidth_query(uint8_t code, remote_token_list*)
 {
     int offset = code == 2 ? SETUP_NORMAL_BANDWIDTH : SETUP_SHORT_BANDWIDTH;
-    reply_keyword(code, static_cast<uint8_t>(KW_OCTAVE_3 + setup_u8(active(), offset)));
+    rlog_reply_keyword(code, static_cast<uint8_t>(KW_OCTAVE_3 + setup_u8(active(), offset)));
 }
 
 void rlog_continue(uint8_t, remote_token_list*)
 {
-    if (measure_is_stopped() == 0) return;
+    if (running()) return;
     run_command_sync();
     post_event_key(KEY_PAUSE_CONTINUE);
     if (!wait_run_state(true)) remote_device_error(DEVICE_ERR_ILLEGAL_KEY);
@@ -116,19 +128,19 @@ void rlog_weighting_query(uint8_t code, remote_token_list*)
     const uint8_t s = active();
     if (code == 15) {
         int row = setup_u8(s, SETUP_NORMAL_WEIGHTING2) + 3 * setup_u8(s, SETUP_NORMAL_DET2_MODE) - 4;
-        reply_keyword(code, static_cast<uint8_t>(KEYWORD_DET2_BASE + row));
+        rlog_reply_keyword(code, static_cast<uint8_t>(KEYWORD_DET2_BASE + row));
         return;
     }
     // The weighting remembered for the bandwidth (0 third octave, 1 octave, 2 broadband) of the mode.
     uint8_t bw = setup_u8(s, code == 13 ? SETUP_NORMAL_BANDWIDTH : SETUP_SHORT_BANDWIDTH);
     int memory = code == 13 ? (bw == BANDWIDTH_THIRD ? SETUP_W1_MEM_THIRD : bw == BANDWIDTH_OCTAVE ? SETUP_W1_MEM_OCTAVE : SETUP_W1_MEM_BROADBAND)
                             : (bw == BANDWIDTH_THIRD ? SETUP_SHORT_W2_THIRD : bw == BANDWIDTH_OCTAVE ? SETUP_SHORT_W2_OCTAVE : SETUP_SHORT_W2_BROADBAND);
-    reply_keyword(code, static_cast<uint8_t>(KEYWORD_WEIGHTING_BASE + setup_u8(s, memory)));
+    rlog_reply_keyword(code, static_cast<uint8_t>(KEYWORD_WEIGHTING_BASE + setup_u8(s, memory)));
 }
 
 void rlog_header(uint8_t, remote_token_list* cmd) { reply_set_header_mode(remote_param_keyword(cmd)); }
 
-void rlog_header_query(uint8_t code, remote_token_list*) { reply_keyword(code, reply_executor_header_mode()); }
+void rlog_header_query(uint8_t code, remote_token_list*) { rlog_reply_keyword(code, reply_executor_header_mode()); }
 
 void rlog_identify_query(uint8_t code, remote_token_list*)
 {
@@ -153,7 +165,7 @@ void rlog_elapsed_query(uint8_t code, remote_token_list*)
 {
     uint32_t seconds = 0;
     measure_total_elapsed(&seconds, current_setup_slot);
-    reply_hms(code, seconds);
+    rlog_reply_hms(code, seconds);
 }
 
 void rlog_level_query(uint8_t code, remote_token_list* cmd)
@@ -198,21 +210,11 @@ void rlog_total_query(uint8_t code, remote_token_list*)
     reply_send();
 }
 
-void rlog_start_query(uint8_t code, remote_token_list*)
-{
-    date_time t{};
-    measure_total_start_time(&t, current_setup_slot);
-    reply_begin(code);
-    if (code == 34)
-        reply_set_ints(t.year, t.month, t.day);
-    else
-        reply_set_ints(t.hour, t.minute, t.second);
-    reply_send();
-}
+void rlog_start_query(uint8_t code, remote_token_list*) { rlog_reply_start(code, code == 34); }
 
 void rlog_pause(uint8_t, remote_token_list*)
 {
-    if (measure_is_stopped() != 0) return;
+    if (!running()) return;
     post_event_key(KEY_PAUSE_CONTINUE);
     if (!wait_run_state(false)) remote_device_error(DEVICE_ERR_ILLEGAL_KEY);
 }
@@ -264,7 +266,7 @@ void rlog_setup_keyword_query(uint8_t code, remote_token_list*)
     case 108: kw = setup_u8(s, SETUP_WIND_SCREEN) == 1 ? KW_ON : KW_OFF; break;
     default: break;
     }
-    reply_keyword(code, kw);
+    rlog_reply_keyword(code, kw);
 }
 
 void rlog_exchange_rate(uint8_t, remote_token_list* cmd) { setup_set_exchange_rate(static_cast<uint8_t>(remote_param_int(cmd) - 4)); }
@@ -310,11 +312,11 @@ void rlog_preset_time(uint8_t, remote_token_list* cmd)
     setup_set_meas_preset_time(static_cast<uint32_t>(h), static_cast<uint32_t>(m), static_cast<uint32_t>(s));
 }
 
-void rlog_preset_time_query(uint8_t code, remote_token_list*) { reply_hms(code, setup_u32(active(), SETUP_MEAS_PRESET_TIME)); }
+void rlog_preset_time_query(uint8_t code, remote_token_list*) { rlog_reply_hms(code, setup_u32(active(), SETUP_MEAS_PRESET_TIME)); }
 
 void rlog_status_query(uint8_t code, remote_token_list*)
 {
-    reply_keyword(code, measure_is_stopped() == 0 ? RLOG_KW_MEASURING : RLOG_KW_PAUSED);
+    rlog_reply_keyword(code, measure_is_stopped() == 0 ? RLOG_KW_MEASURING : RLOG_KW_PAUSED);
 }
 
 // The parser has limited the six values to their fields' ranges; the day is limited to its month. The
@@ -357,7 +359,7 @@ void rlog_version_query(uint8_t code, remote_token_list*)
 
 // ---- Logging setup -----------------------------------------------------------------------------------------
 
-void rlog_avail_time_query(uint8_t code, remote_token_list*) { reply_hms(code, logcontrol_available_time(active())); }
+void rlog_avail_time_query(uint8_t code, remote_token_list*) { rlog_reply_hms(code, logcontrol_available_time(active())); }
 
 void rlog_log_keyword(uint8_t code, remote_token_list* cmd)
 {
@@ -380,7 +382,7 @@ void rlog_log_keyword_query(uint8_t code, remote_token_list*)
     if (code == 64) kw = setup_u8(s, SETUP_LOG_DESTINATION) == 0 ? KW_FILE : KW_INTERFACE;
     else if (code == 68) kw = setup_u8(s, SETUP_LOG_MEAS_TIME) == 0 ? KW_CONTINUOUS : KW_PRESET;
     else kw = setup_u8(s, SETUP_LOG_MODE) == 0 ? KW_NORMAL : KW_SHORT;
-    reply_keyword(code, kw);
+    rlog_reply_keyword(code, kw);
 }
 
 void rlog_log_time(uint8_t, remote_token_list* cmd)
@@ -392,7 +394,7 @@ void rlog_log_time(uint8_t, remote_token_list* cmd)
         remote_device_error(DEVICE_ERR_ILLEGAL_VALUE);
 }
 
-void rlog_log_time_query(uint8_t code, remote_token_list*) { reply_hms(code, setup_u32(active(), SETUP_LOG_PRESET_TIME)); }
+void rlog_log_time_query(uint8_t code, remote_token_list*) { rlog_reply_hms(code, setup_u32(active(), SETUP_LOG_PRESET_TIME)); }
 
 void rlog_log_period(uint8_t, remote_token_list* cmd)
 {

@@ -7,8 +7,16 @@
 
 #include "remote/remote_pool.h"
 
+// Replies that the other programs' sets share: one keyword; hours, minutes, seconds; the date (true) or
+// the time of day of the start of the running totals.
+void rlog_reply_keyword(uint8_t code, uint8_t keyword);
+void rlog_reply_hms(uint8_t code, uint32_t seconds);
+void rlog_reply_start(uint8_t code, bool date);
+
 void rlog_bandwidth(uint8_t code, remote_token_list* cmd);            // 1, 3
 void rlog_bandwidth_query(uint8_t code, remote_token_list* cmd);      // 2, 4
+// CONTINUE and PAUSE act on the running build's engine; a key that the screen refuses or that opens a
+// warning ends their wait with device error 101.
 void rlog_continue(uint8_t code, remote_token_list* cmd);             // 5
 void rlog_error_query(uint8_t code, remote_token_list* cmd);          // 6
 void rlog_weighting(uint8_t code, remote_token_list* cmd);            // 12, 14, 16
