@@ -57,20 +57,23 @@ uint8_t aux2_keyword(uint8_t mode)
     return KW_OUT;   // no other mode passes the setup's validation
 }
 
-// The bands of the current bandwidth, lowest first: every third-octave band, or the octave centres.
-bool octave() { return setup_byte(SETUP_BANDWIDTH) == BANDWIDTH_OCTAVE; }
-uint8_t first_band() { return octave() ? 6 : BAND_LOWEST; }
-uint8_t band_count() { return octave() ? 9 : BANDS; }
-uint8_t band_step_of() { return octave() ? 3 : 1; }
-
 }  // namespace
+
+uint8_t rfa_band_list(uint8_t s, std::array<uint8_t, BANDS>& bands)
+{
+    const bool octave = setup_u8(s, SETUP_BANDWIDTH) == BANDWIDTH_OCTAVE;
+    const uint8_t count = octave ? 9 : BANDS, step = octave ? 3 : 1;
+    uint8_t n = octave ? 6 : BAND_LOWEST;
+    for (uint8_t i = 0; i < count; ++i, n = static_cast<uint8_t>(n + step)) bands[i] = n;
+    return count;
+}
 
 void reply_band_values(uint8_t code, uint8_t p, uint8_t record)
 {
-    uint8_t n = first_band();
-    const uint8_t count = band_count(), step = band_step_of();
-    for (uint8_t i = 0; i < count; ++i, n = static_cast<uint8_t>(n + step)) {
-        const int16_t v = band_value(p, n, record, slot());
+    std::array<uint8_t, BANDS> bands{};
+    const uint8_t count = rfa_band_list(slot(), bands);
+    for (uint8_t i = 0; i < count; ++i) {
+        const int16_t v = band_value(p, bands[i], record, slot());
         task_yield();
         reply_begin(code);
         if (i != 0) reply_set_part(REPLY_CONTINUED);

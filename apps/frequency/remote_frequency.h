@@ -3,8 +3,10 @@
 // The command table (command_tree_set.cpp) binds them to their codes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "apps/frequency/spectrum.h"
 #include "remote/remote_pool.h"
 
 // One response of one real value per band of the current bandwidth, in ascending band order: parameter
@@ -13,6 +15,9 @@ void reply_band_values(uint8_t code, uint8_t p, uint8_t record);
 // The fixed dwell time as minutes and seconds.
 void reply_scan_time(uint8_t code);
 
+// The bands of a slot's bandwidth, lowest first (every third-octave band 4 .. 32, or the octave centres
+// 6, 9 .. 30); returns their count, 29 or 9.
+uint8_t rfa_band_list(uint8_t slot, std::array<uint8_t, BANDS>& bands);
 // The dwell time that SETUP:TIME sets, in ticks: 60 minutes take no seconds, 0:00 becomes 0:01.
 uint32_t rfa_dwell_ticks(int16_t minutes, int16_t seconds);
 // SETUP:LIMITS with two band numbers in either order: the larger is the upper limit. Nothing changes

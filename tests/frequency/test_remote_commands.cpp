@@ -1,0 +1,184 @@
+// The Frequency Analysis program's remote commands on its build data: which settings a running scan
+// refuses, the band lists, the dwell time and limit conversions, the range top, and CONTINUE and PAUSE
+// when the user interface takes the key without acting on it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+#include "apps/frequency/analyser_setup.h"
+#include "apps/frequency/remote_frequency.h"
+#include "apps/frequency/spectrum.h"
+#include "measure/cal_record.h"
+#include "measure/setup.h"
+#include "remote/remote_exec.h"
+#include "remote/remote_reply.h"
+#include "remote/remote_tree.h"
+#include "runtime/build.h"
+#include "runtime/mailbox.h"
+#include "support_frequency.h"
+
+namespace {
+
+constexpr uint8_t CONTINUE = 3, PAUSE = 27, RANGE_QUERY = 29;
+
+auto active_bytes() { return setup_slots[SETUP_SLOT_ACTIVE].bytes; }
+
+TEST(FrequencyRemote, ARunningScanRefusesExactlyTheFourteenSettingsAndTheyChangeNothing)
+{
+    fa_program();
+    const uint8_t refused[] = {28, 31, 50, 52, 54, 56, 58, 60, 62, 64, 66, 68, 70, 72};
+    const uint16_t count = program_build().remote->command_count;
+    ASSERT_EQ(count, 81);
+    scan.stopped = 0;
+    for (uint8_t code = 0; code < count; ++code) {
+        const bool want = std::find(std::begin(refused), std::end(refused), code) != std::end(refused);
+        EXPECT_EQ(remote_refused_while_measuring(code), want ? 1 : 0) << "code " << int(code);
+    }
+    // A refused setting is never run: its parameters are not even read.
+    for (uint8_t code : refused) {
+        const auto before = active_bytes();
+        remote_error_clear();
+        remote_execute(code, nullptr);
+        EXPECT_EQ(remote_error_code(), 102) << "code " << int(code);
+        EXPECT_EQ(active_bytes(), before) << "code " << int(code);
+    }
+    scan.stopped = 1;
+    for (uint8_t code : refused) EXPECT_EQ(remote_refused_while_measuring(code), 0) << "code " << int(code);
+}
+
+TEST(FrequencyRemote, BandListsRunUpwardsOverTheBandsOfTheBandwidth)
+{
+    fa_program();
+    struct row {
+        uint8_t bandwidth, count, first, last, step;
+    };
+    const row rows[] = {{BANDWIDTH_THIRD, 29, 4, 32, 1}, {BANDWIDTH_OCTAVE, 9, 6, 30, 3}};
+    for (const row& r : rows) {
+        fa_set(SETUP_BANDWIDTH, r.bandwidth);
+        std::array<uint8_t, BANDS> bands{};
+        ASSERT_EQ(rfa_band_list(current_setup_slot, bands), r.count);
+        EXPECT_EQ(bands[0], r.first);
+        EXPECT_EQ(bands[r.count - 1], r.last);
+        for (int i = 1; i < r.count; ++i) EXPECT_EQ(bands[i] - bands[i - 1], r.step) << "bandwidth " << int(r.bandwidth);
+    }
+}
+
+TEST(FrequencyRemote, DwellTimeOfMinutesAndSeconds)
+{
+    struct row {
+        int16_t minutes, seconds;
+        uint32_t ticks;
+    };
+    const row rows[] = {
+        {60, 30, 576000}, {60, 0, 576000}, {0, 0, 160}, {0, 1, 160}, {0, 59, 9440}, {1, 30, 14400}, {59, 59, 575840},
+    };
+    for (const row& r : rows) EXPECT_EQ(rfa_dwell_ticks(r.minutes, r.seconds), r.ticks) << r.minutes << ":" << r.seconds;
+}
+
+// The limits go through the setup commit, which waits for the engine to take its reset.
+struct limits_row {
+    uint8_t bandwidth, a, b, upper, lower;
+};
+constexpr limits_row limits_rows[] = {
+    {BANDWIDTH_THIRD, 10, 20, 20, 10}, {BANDWIDTH_THIRD, 20, 10, 20, 10}, {BANDWIDTH_THIRD, 4, 32, 32, 4},
+    {BANDWIDTH_THIRD, 15, 15, 15, 15}, {BANDWIDTH_OCTAVE, 9, 27, 27, 9}, {BANDWIDTH_OCTAVE, 27, 9, 27, 9},
+    {BANDWIDTH_OCTAVE, 11, 20, 30, 6},  // 11 and 20 are no octave centres: the octave defaults stay
+    {BANDWIDTH_OCTAVE, 12, 31, 30, 6},
+};
+std::array<uint8_t, std::size(limits_rows) * 2> limits_seen;
+
+TEST(FrequencyRemote, LimitsTakeTheLargerBandAsTheUpperOneAndOnlyBandsOfTheBandwidth)
+{
+    fa_program();
+    fa_run_with_sample_task([] {
+        for (size_t i = 0; i < std::size(limits_rows); ++i) {
+            const limits_row& r = limits_rows[i];
+            setup_copy(SETUP_SLOT_ACTIVE, SETUP_SLOT_DEFAULT);
+            setup_set_bandwidth(r.bandwidth);
+            rfa_set_limits(r.a, r.b);
+            limits_seen[2 * i] = setup_u8(SETUP_SLOT_ACTIVE, SETUP_BAND_UPPER);
+            limits_seen[2 * i + 1] = setup_u8(SETUP_SLOT_ACTIVE, SETUP_BAND_LOWER);
+        }
+    });
+    for (size_t i = 0; i < std::size(limits_rows); ++i) {
+        EXPECT_EQ(limits_seen[2 * i], limits_rows[i].upper) << "row " << i;
+        EXPECT_EQ(limits_seen[2 * i + 1], limits_rows[i].lower) << "row " << i;
+    }
+}
+
+TEST(FrequencyRemote, RangeQueryAnswersTheTopOfTheCalibratedRange)
+{
+    struct row {
+        uint8_t range;
+        int16_t offset;
+        int16_t top;
+    };
+    const row rows[] = {{0, 0, 80}, {3, 0, 110}, {6, 0, 140}, {3, 15, 111}, {3, -15, 108}, {6, 99, 149}};
+    for (const row& r : rows) {
+        fa_program();
+        fa_set(SETUP_RANGE, r.range);
+        cal_live.common_offset = r.offset;
+        reply_pool_fill();
+        program_build().remote->commands[RANGE_QUERY](RANGE_QUERY, nullptr);
+        auto* reply = reinterpret_cast<reply_record*>(mbox_accept(reply_mailbox()));
+        EXPECT_EQ(reply->slots[0].type, REPLY_INT);
+        EXPECT_EQ(reply->slots[0].integer, r.top) << "range " << int(r.range) << " offset " << r.offset;
+    }
+    cal_live = cal_record_default();
+}
+
+// ---- CONTINUE and PAUSE beside a stand-in for the user interface --------------------------------------
+
+task_block sink_block;
+bool sink_acts;   // the stand-in toggles the engine's state on Pause/Continue, else it ignores the key
+int keys_seen;
+
+void key_sink()
+{
+    for (;;) {
+        while (sync_count(get_command_mailbox()) > 0) mbox_accept(get_command_mailbox());
+        auto* m = reinterpret_cast<code_msg*>(mbox_receive(get_key_mailbox()));
+        if (m->code != KEY_PAUSE_CONTINUE) continue;
+        ++keys_seen;
+        if (sink_acts) scan.stopped = scan.stopped ? 0 : 1;
+    }
+}
+
+struct wait_row {
+    uint8_t code;
+    uint16_t stopped_before;
+    bool acts;
+    int keys;
+    uint16_t stopped_after;
+    uint16_t error;
+};
+const wait_row* current_row;
+
+TEST(FrequencyRemote, ContinueAndPauseEndTheirWaitWhenTheKeyChangesNothing)
+{
+    const wait_row rows[] = {
+        {CONTINUE, 1, true, 1, 0, 0},     {CONTINUE, 1, false, 1, 1, 101}, {PAUSE, 0, true, 1, 1, 0},
+        {PAUSE, 0, false, 1, 0, 101},     {CONTINUE, 0, true, 0, 0, 0},    {PAUSE, 1, true, 0, 1, 0},
+    };
+    for (const wait_row& r : rows) {
+        fa_program();
+        remote_error_clear();
+        current_row = &r;
+        sink_acts = r.acts;
+        keys_seen = 0;
+        fa_run([] {
+            task_create({1, key_sink, &sink_block, 250, 0});
+            task_yield();   // the stand-in waits for keys, as the dispatcher does
+            scan.stopped = current_row->stopped_before;
+            remote_execute(current_row->code, nullptr);
+        });
+        task_release(&sink_block);
+        const char* name = r.code == CONTINUE ? "CONTINUE" : "PAUSE";
+        EXPECT_EQ(keys_seen, r.keys) << name << " acts " << r.acts;
+        EXPECT_EQ(scan.stopped, r.stopped_after) << name << " acts " << r.acts;
+        EXPECT_EQ(remote_error_code(), r.error) << name << " acts " << r.acts;
+    }
+}
+
+}  // namespace
