@@ -1,17 +1,11 @@
 // The remote interface: the round trip of IDENTIFY? over the COM2 pseudo-terminal of a running KV5102,
 // and the rate of the lexer and parser alone on a long stream of commands.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <termios.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include "bench/pty_program.h"
 
 #include "remote/remote_input.h"
 #include "remote/remote_parser.h"
@@ -99,92 +93,7 @@ BENCHMARK(BM_LexParse)->Unit(benchmark::kMillisecond);
 
 // ---- Round trip over the pseudo-terminal -----------------------------------------------------------
 
-struct running_program {
-    pid_t pid = -1;
-    std::string dir;
-    int fd = -1;
-};
-
-bool start_program(running_program& p)
-{
-    char tmpl[] = "/tmp/t4471-bench-XXXXXX";
-    if (mkdtemp(tmpl) == nullptr) return false;
-    p.dir = tmpl;
-    std::string program = std::string(T4471_BINARY_DIR) + "/KV5102";
-    std::string testdata = std::string(T4471_SOURCE_DIR) + "/source/testdata";
-    p.pid = fork();
-    if (p.pid == 0) {
-        int null_fd = open("/dev/null", O_RDWR);
-        dup2(null_fd, 0);
-        dup2(null_fd, 1);
-        dup2(null_fd, 2);
-        if (chdir(p.dir.c_str()) != 0) _exit(127);
-        execl(program.c_str(), "KV5102", "--headless", "--clock", "real", "--windir", p.dir.c_str(), "--drive",
-              p.dir.c_str(), "--testdata", testdata.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    std::string link = p.dir + "/COM2";
-    for (int i = 0; i < 400 && p.fd < 0; ++i) {
-        usleep(25000);
-        struct stat st{};
-        if (lstat(link.c_str(), &st) == 0) p.fd = open(link.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    }
-    if (p.fd < 0) return false;
-    termios t{};
-    tcgetattr(p.fd, &t);
-    cfmakeraw(&t);
-    tcsetattr(p.fd, TCSANOW, &t);
-    return true;
-}
-
-void stop_program(running_program& p)
-{
-    if (p.fd >= 0) close(p.fd);
-    if (p.pid > 0) {
-        kill(p.pid, SIGTERM);
-        waitpid(p.pid, nullptr, 0);
-    }
-    std::string cmd = "rm -rf '" + p.dir + "'";
-    if (!p.dir.empty() && std::system(cmd.c_str()) != 0) return;
-}
-
-// Reads until the count of line feeds is reached (echo line, then the response line).
-bool read_lines(int fd, int lines)
-{
-    char buf[256];
-    while (lines > 0) {
-        pollfd pfd{fd, POLLIN, 0};
-        if (poll(&pfd, 1, 5000) <= 0) return false;
-        ssize_t n = read(fd, buf, sizeof buf);
-        for (ssize_t i = 0; i < n; ++i)
-            if (buf[i] == '\n') --lines;
-    }
-    return true;
-}
-
-void BM_IdentifyRoundTrip(benchmark::State& state)
-{
-    running_program p;
-    if (!start_program(p)) {
-        state.SkipWithError("KV5102 did not open COM2");
-        stop_program(p);
-        return;
-    }
-    const char msg[] = "IDENTIFY?\n";
-    // The first exchange waits for the program to be ready.
-    if (write(p.fd, msg, sizeof msg - 1) != static_cast<ssize_t>(sizeof msg - 1) || !read_lines(p.fd, 2)) {
-        state.SkipWithError("no reply");
-        stop_program(p);
-        return;
-    }
-    for (auto _ : state) {
-        if (write(p.fd, msg, sizeof msg - 1) != static_cast<ssize_t>(sizeof msg - 1) || !read_lines(p.fd, 2)) {
-            state.SkipWithError("no reply");
-            break;
-        }
-    }
-    stop_program(p);
-}
+void BM_IdentifyRoundTrip(benchmark::State& state) { bench_pty::round_trip(state, "KV5102", "IDENTIFY?\n"); }
 BENCHMARK(BM_IdentifyRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
