@@ -128,6 +128,60 @@ TEST(FrequencyRemote, RangeQueryAnswersTheTopOfTheCalibratedRange)
     cal_live = cal_record_default();
 }
 
+// The single-record queries of the broadband results after one whole octave scan of the steady
+// fixture: 60.0 dB on detector 2, 90.0 dB at the top of the default range; the Fast minimum is that of
+// the rise at the start.
+struct reply_row {
+    uint8_t code;
+    uint16_t type;
+    int16_t a, b, c;    // integers
+    float real;
+};
+reply_record query_once(uint8_t code)
+{
+    reply_pool_fill();
+    program_build().remote->commands[code](code, nullptr);
+    return *reinterpret_cast<reply_record*>(mbox_accept(reply_mailbox()));
+}
+
+TEST(FrequencyRemote, BroadbandQueriesAfterAWholeScan)
+{
+    fa_program("steady");
+    fa_set(SETUP_BANDWIDTH, BANDWIDTH_OCTAVE);
+    fa_set(SETUP_BAND_UPPER, 30);
+    fa_set(SETUP_BAND_LOWER, 6);
+    fa_run([] {
+        spectrum_request(SPECTRUM_RESET);
+        fa_ticks(4);
+        spectrum_request(SPECTRUM_CONTINUE);
+        fa_ticks_until_stopped(10000);
+    });
+    const reply_row rows[] = {
+        {15, REPLY_INT, 0, 0, 17, 0},   // ELAPSED: 2754 ticks
+        {17, REPLY_REAL1, 0, 0, 0, 89.9f},   // LEQ
+        {18, REPLY_REAL1, 0, 0, 0, 90.0f},   // LMAX
+        {19, REPLY_REAL1, 0, 0, 0, 84.4f},   // LMIN
+        {21, REPLY_REAL1, 0, 0, 0, 0.0f},    // OVERLOAD
+        {26, REPLY_REAL1, 0, 0, 0, 0.0f},    // UNDERRANGE
+        {22, REPLY_INT, 1, 0, 0, 0},         // SCAN_NUMBER
+        {25, REPLY_INT, 0, 0, 0, 0},         // TIME_LEFT
+    };
+    for (const reply_row& r : rows) {
+        const reply_record got = query_once(r.code);
+        ASSERT_EQ(got.slots[0].type, r.type) << "code " << int(r.code);
+        if (r.type == REPLY_REAL1) {
+            EXPECT_FLOAT_EQ(got.slots[0].real, r.real) << "code " << int(r.code);
+            continue;
+        }
+        const bool three = got.slots[1].type == REPLY_INT;
+        EXPECT_EQ(got.slots[0].integer, r.a) << "code " << int(r.code);
+        if (three) {
+            EXPECT_EQ(got.slots[1].integer, r.b) << "code " << int(r.code);
+            EXPECT_EQ(got.slots[2].integer, r.c) << "code " << int(r.code);
+        }
+    }
+}
+
 // ---- CONTINUE and PAUSE beside a stand-in for the user interface --------------------------------------
 
 task_block sink_block;
