@@ -4,6 +4,7 @@
 
 #include "apps/frequency/analyser_setup.h"
 #include "apps/frequency/spectrum.h"
+#include "apps/frequency/spectrum_file.h"
 #include "measure/measure.h"
 #include "measure/params.h"
 #include "measure/setup.h"
@@ -118,9 +119,13 @@ void rfa_working_query(uint8_t code, remote_token_list*)
 
 void rfa_file_delete(uint8_t code, remote_token_list* cmd) { remote_file_delete_command(code, cmd, file_keywords); }
 
-// The build's store waits until Auto Save has nothing pending, then writes the live results under the
-// next free number.
-void rfa_file_save(uint8_t code, remote_token_list*) { remote_file_save(code, file_keywords); }
+// Auto Save may still be storing the last measurement under the next free number: the number is taken
+// only once it is idle, or the save would write over that file.
+void rfa_file_save(uint8_t code, remote_token_list*)
+{
+    autosave_wait_idle();
+    remote_file_save(code, file_keywords);
+}
 
 void rfa_elapsed_query(uint8_t code, remote_token_list*)
 {

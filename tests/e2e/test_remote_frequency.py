@@ -107,7 +107,8 @@ TABLE = [
     (b"RESET\n", b"STATUS?\n", b":STATUS PAUSED\n", NONE),
     # Files: the live results kept under the next number, then deleted.
     (None, b"FILE:SAVE?\n", b":FILE:SAVE FILE_OK\n", NONE),
-    (None, b'FILE:DIRECTORY? "0*.M01"\n', None, NONE),   # one file, checked below
+    (None, b"FILE:SAVE?\n", b":FILE:SAVE FILE_OK\n", NONE),
+    (None, b'FILE:DIRECTORY? "0*.M01"\n', None, NONE),   # two files, checked below
     (None, b'FILE:DELETE? "0*.M01"\n', b":FILE:DELETE FILE_OK\n", NONE),
     (None, b'FILE:DIRECTORY? "0*.M01"\n', b":FILE:DIRECTORY 0\n", NONE),
 ]
@@ -190,7 +191,8 @@ def run(port):
             port.command(setting)
         got = port.query(query)
         if reply is None:
-            check("one data file after FILE:SAVE?", got.startswith(b':FILE:DIRECTORY 1,"001.M01",'), True)
+            check("two data files after FILE:SAVE?", (got.startswith(b':FILE:DIRECTORY 2,"001.M01",'),
+                                                       b'"002.M01"' in got), (True, True))
         else:
             check("reply after %r" % setting, got, reply)
         check("error after %r / %r" % (setting, query), port.query(b"ERROR?\n"), error)

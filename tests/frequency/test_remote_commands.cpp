@@ -1,6 +1,7 @@
 // The Frequency Analysis program's remote commands on its build data: which settings a running scan
-// refuses, the band lists, the dwell time and limit conversions, the range top, and CONTINUE and PAUSE
-// when the user interface takes the key without acting on it.
+// refuses, the band lists, the dwell time and limit conversions, the range top, the broadband queries,
+// FILE:SAVE? beside Auto Save, and CONTINUE and PAUSE when the user interface takes the key without
+// acting on it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,17 +11,19 @@
 #include "apps/frequency/remote_frequency.h"
 #include "apps/frequency/spectrum.h"
 #include "measure/cal_record.h"
+#include "measure/datafile.h"
 #include "measure/setup.h"
 #include "remote/remote_exec.h"
 #include "remote/remote_reply.h"
 #include "remote/remote_tree.h"
 #include "runtime/build.h"
 #include "runtime/mailbox.h"
+#include "support/fresh_disk.h"
 #include "support_frequency.h"
 
 namespace {
 
-constexpr uint8_t CONTINUE = 3, PAUSE = 27, RANGE_QUERY = 29;
+constexpr uint8_t CONTINUE = 3, FILE_SAVE = 9, PAUSE = 27, RANGE_QUERY = 29;
 
 auto active_bytes() { return setup_slots[SETUP_SLOT_ACTIVE].bytes; }
 
@@ -180,6 +183,31 @@ TEST(FrequencyRemote, BroadbandQueriesAfterAWholeScan)
             EXPECT_EQ(got.slots[2].integer, r.c) << "code " << int(r.code);
         }
     }
+}
+
+// FILE:SAVE? just as a scan with Auto Save ends: Auto Save keeps its number, the save takes the next.
+uint16_t save_reply_keyword;
+
+TEST(FrequencyRemote, SaveAsAutoSaveIsPendingTakesTheNumberAfterIt)
+{
+    fresh_disk disk;
+    fa_program("steady");
+    fa_set(SETUP_BANDWIDTH, BANDWIDTH_OCTAVE);
+    fa_set(SETUP_BAND_UPPER, 30);
+    fa_set(SETUP_BAND_LOWER, 27);
+    fa_set(SETUP_AUTO_SAVE, 1);
+    datafile_scan();
+    fa_run_with_sample_task([] {
+        spectrum_request(SPECTRUM_RESET);
+        spectrum_request(SPECTRUM_CONTINUE);
+        while (!spectrum_is_stopped()) task_sleep(KERNEL_TICK_MS);
+        const reply_record got = query_once(FILE_SAVE);
+        save_reply_keyword = static_cast<uint16_t>(got.slots[0].integer);
+    });
+    EXPECT_EQ(save_reply_keyword, 68);   // File_Ok
+    const std::string autosaved = disk_slurp("001.M01"), saved = disk_slurp("002.M01");
+    EXPECT_EQ(autosaved.substr(0, 20), "KT4471,KV5101,1,0,1\n");
+    EXPECT_EQ(saved, autosaved);
 }
 
 // ---- CONTINUE and PAUSE beside a stand-in for the user interface --------------------------------------
