@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "apps/frequency/analyser_setup.h"
 #include "apps/frequency/remote_frequency.h"
@@ -182,6 +183,66 @@ TEST(FrequencyRemote, BroadbandQueriesAfterAWholeScan)
             EXPECT_EQ(got.slots[1].integer, r.b) << "code " << int(r.code);
             EXPECT_EQ(got.slots[2].integer, r.c) << "code " << int(r.code);
         }
+    }
+}
+
+// The band lists after a scan of the two highest octaves: the values in ascending band order, the bands
+// not measured -3000.0. A stand-in for the reply task keeps the values and frees the one reply record.
+std::vector<float> band_reply;
+uint16_t band_reply_first_parts;
+task_block collector_block;
+
+void band_collector()
+{
+    for (;;) {
+        auto* r = reinterpret_cast<reply_record*>(mbox_receive(reply_mailbox()));
+        band_reply.push_back(r->slots[0].real);
+        if (r->part == REPLY_FIRST) ++band_reply_first_parts;
+        reply_pool_fill();   // the executor yields before it takes the record again
+    }
+}
+
+TEST(FrequencyRemote, BandListsAnswerInAscendingBandOrder)
+{
+    fa_program("steady");
+    fa_set(SETUP_BANDWIDTH, BANDWIDTH_OCTAVE);
+    fa_set(SETUP_BAND_UPPER, 30);
+    fa_set(SETUP_BAND_LOWER, 27);
+    struct row {
+        uint8_t code;
+        float measured;
+    };
+    static const row rows[] = {{0, 79.9f}, {1, 80.0f}, {2, 79.9f}, {78, 79.9f}};
+    static std::vector<std::vector<float>> seen;
+    static std::vector<uint16_t> firsts;
+    seen.clear();
+    firsts.clear();
+    fa_run([] {
+        spectrum_request(SPECTRUM_RESET);
+        fa_ticks(4);
+        spectrum_request(SPECTRUM_CONTINUE);
+        fa_ticks_until_stopped(10000);
+        reply_pool_fill();
+        task_create({1, band_collector, &collector_block, 250, 0});
+        task_yield();   // the collector waits for records
+        for (const row& r : rows) {
+            band_reply.clear();
+            band_reply_first_parts = 0;
+            program_build().remote->commands[r.code](r.code, nullptr);
+            task_yield();
+            seen.push_back(band_reply);
+            firsts.push_back(band_reply_first_parts);
+        }
+    });
+    task_release(&collector_block);
+    ASSERT_EQ(seen.size(), std::size(rows));
+    for (size_t k = 0; k < std::size(rows); ++k) {
+        SCOPED_TRACE(int(rows[k].code));
+        ASSERT_EQ(seen[k].size(), 9u);
+        EXPECT_EQ(firsts[k], 1);   // one response: the header once, then continuations
+        for (size_t i = 0; i < 7; ++i) EXPECT_FLOAT_EQ(seen[k][i], -3000.0f) << "band " << 6 + 3 * i;
+        EXPECT_FLOAT_EQ(seen[k][7], rows[k].measured);
+        EXPECT_FLOAT_EQ(seen[k][8], rows[k].measured);
     }
 }
 
