@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr remote_autostart_codes logging_codes = {41, 92};
+constexpr remote_autostart_codes logging_codes = {41, 92};   // the Logging set: its first code, Current_Kv
 
 int16_t entry_of(remote_autostart_codes set, uint8_t code) { return static_cast<int16_t>((code - set.first) / 4 + 1); }
 

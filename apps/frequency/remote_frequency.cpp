@@ -31,11 +31,11 @@ constexpr uint32_t TICKS_PER_SECOND = 160, TICKS_PER_MINUTE = 9600;
 // AUX 2 modes of the keywords Out, Trigger_In, Trigger_Out (the analyser has no AUX 2 input mode 1).
 constexpr uint8_t aux2_modes[3] = {0, 2, 3};
 
-uint8_t slot() { return current_setup_slot; }
+uint8_t slot() { return current_setup_slot; }                          // queries read the current slot
 uint8_t setup_byte(int offset) { return setup_u8(slot(), offset); }
 void reply_tenths(uint8_t code, int32_t tenths);   // a real with one decimal
-void reply_int(uint8_t code, int16_t value);
-uint8_t aux2_keyword(uint8_t mode);
+void reply_int(uint8_t code, int16_t value);       // one integer
+uint8_t aux2_keyword(uint8_t mode);                // Out, Trigger_In or Trigger_Out
 
 void reply_tenths(uint8_t code, int32_t tenths)
 {
