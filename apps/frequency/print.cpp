@@ -26,7 +26,6 @@ enum : uint16_t {
 };
 constexpr int CELL_WIDTH = 7;   // the spectrum table's five columns
 constexpr int TABLE_COLUMNS = 5;
-constexpr uint8_t OCTAVE = 1;   // setup byte 53
 
 constexpr print_kind_rule kinds[] = {
     {SV_CAL_MENU, SV_CAL_MENU_HISTORY, PRINT_KIND_CAL_HISTORY},
@@ -166,7 +165,7 @@ void print_spectrum_table()
     print_text_line(line);
     print_separator_line();
 
-    const uint8_t step = setup_byte(SETUP_BANDWIDTH) == OCTAVE ? 3 : 1;
+    const uint8_t step = setup_byte(SETUP_BANDWIDTH) == BANDWIDTH_OCTAVE ? 3 : 1;
     const uint8_t upper = setup_byte(SETUP_BAND_UPPER);
     for (uint8_t n = setup_byte(SETUP_BAND_LOWER); n <= upper && n <= BAND_HIGHEST && !aborted();
          n = static_cast<uint8_t>(n + step)) {

@@ -29,7 +29,6 @@ namespace {
 
 using namespace kv5101;
 
-constexpr uint8_t OCTAVE = 1;                 // setup byte 53
 constexpr uint8_t AXIS_X = 17, AXIS_TOP = 22, AXIS_BOTTOM = 62, FRAME_TOP = 21, FRAME_BOTTOM = 63;
 constexpr uint8_t BAR_BASE = 62, BAR_TOP = 22;
 constexpr uint16_t SPECTRUM_SCALE = 20;       // 2 dB a pixel: 80 dB over 40 rows
@@ -41,7 +40,7 @@ constexpr uint8_t LINE_TIME_LEFT = 4, LINE_CURSOR_VALUE = 5, LINE_SCAN_NO = 6;  
 uint8_t band_ends[BANDS], band_lefts[BANDS], band_rights[BANDS];
 uint8_t broadband_end[1], broadband_left[1], broadband_right[1];
 
-bool octave(uint8_t slot) { return setup_u8(slot, SETUP_BANDWIDTH) == OCTAVE; }
+bool octave(uint8_t slot) { return setup_u8(slot, SETUP_BANDWIDTH) == BANDWIDTH_OCTAVE; }
 bool recalled_shown() { return DivVar.recalled != 0; }
 // The spectrum record the screen shows and the cursor over it.
 uint8_t shown_record() { return recalled_shown() ? REC_RECALLED : spectrum_view.view_mode == VIEW_TOTALS ? REC_TOTALS : REC_LIVE; }
@@ -283,7 +282,8 @@ void spectrum_fetch_value(const param_descriptor& d, int32_t* value, uint32_t* s
     case 38: *value = spectrum_scan_count(print_recalled != 0 ? REC_RECALLED : REC_TOTALS); return;
     default: break;
     }
-    if (readout != 0 && spectrum_on_screen()) {
+    const bool band_result = id == LEQ || id == LMAX || id == LMIN;
+    if (readout != 0 && band_result && spectrum_on_screen()) {
         const uint8_t rec_kind = shown_record();
         const uint8_t band = rec_kind == REC_LIVE ? spectrum_view.reference_cursor : spectrum_view.second_cursor;
         *value = band_value(id, band_normalize(band, s), rec_kind, s);
