@@ -314,6 +314,29 @@ TEST_F(SpectrumView, ReadoutsFetchTheCursorBandOfTheRecordShown)
     EXPECT_EQ(v, 2);
 }
 
+TEST_F(SpectrumView, RefreshMovesTheLiveCursorWithTheScanOnlyWhileItRuns)
+{
+    struct refresh_case {
+        uint16_t running;
+        uint8_t expected;   // the reference cursor after the refresh
+    };
+    for (const refresh_case& c : {refresh_case{1, 15}, refresh_case{0, 21}}) {
+        spectrum_view_reset();
+        DivVar.running = 0;
+        spectrum_display_draw();
+        spectrum_live.band = 15;   // the scan measures 31.5 Hz now
+        scan.band_advanced = 1;
+        ASSERT_EQ(band_cursor_default(), 15);
+        DivVar.running = c.running;
+        spectrum_refresh_page();
+        EXPECT_EQ(spectrum_view.reference_cursor, c.expected) << "running " << c.running;
+        const int marker = 19 + 3 * (c.expected - 4), old = 19 + 3 * 17;
+        EXPECT_TRUE(frame_pixel(marker, 22)) << "running " << c.running;
+        EXPECT_TRUE(frame_pixel(marker, 60)) << "running " << c.running;
+        if (marker != old) EXPECT_FALSE(frame_pixel(old, 22)) << "the old marker stays";
+    }
+}
+
 // ---- Start-up --------------------------------------------------------------------------------------------------------
 
 // Runs a command through the rule base without its actions; returns the actions it names.
