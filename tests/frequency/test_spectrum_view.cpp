@@ -333,7 +333,9 @@ TEST_F(SpectrumView, RefreshMovesTheLiveCursorWithTheScanOnlyWhileItRuns)
         const int marker = 19 + 3 * (c.expected - 4), old = 19 + 3 * 17;
         EXPECT_TRUE(frame_pixel(marker, 22)) << "running " << c.running;
         EXPECT_TRUE(frame_pixel(marker, 60)) << "running " << c.running;
-        if (marker != old) EXPECT_FALSE(frame_pixel(old, 22)) << "the old marker stays";
+        if (marker != old) {
+            EXPECT_FALSE(frame_pixel(old, 22)) << "the old marker stays";
+        }
     }
 }
 
