@@ -324,6 +324,22 @@ void spectrum_readout_draw(uint8_t row)
     gfx_draw_text(row == 0 ? 103 : 105, bottom, text, 0);
 }
 
+void dispfield_open(uint8_t row)
+{
+    if (!spectrum_on_screen()) {
+        dispparam_select_row(row);
+        return;
+    }
+    if (row < 1 || row > 2) return;
+    const auto r = static_cast<uint8_t>(row - 1);
+    spectrum_readout_draw(r);
+    gfx_set_mode(DRAW_MODE_XOR);
+    gfx_fill_rect(11, static_cast<uint8_t>(1 + 10 * r), 75, static_cast<uint8_t>(8 + 10 * r));
+    gfx_set_mode(DRAW_MODE_SET);
+    gfx_release();
+    gfx_hold();
+}
+
 // ---- Screens -----------------------------------------------------------------------------------------------------------
 
 void spectrum_screen()

@@ -339,6 +339,22 @@ TEST_F(SpectrumView, RefreshMovesTheLiveCursorWithTheScanOnlyWhileItRuns)
     }
 }
 
+TEST_F(SpectrumView, OpeningAFieldInvertsTheReadoutInASpectrumView)
+{
+    spectrum_display_draw();
+    std::vector<bool> before;
+    for (int y = 11; y <= 18; ++y)
+        for (int x = 11; x <= 75; ++x) before.push_back(frame_pixel(x, y));
+    dispfield_open(2);   // readout row 1
+    size_t k = 0;
+    int changed = 0;
+    for (int y = 11; y <= 18; ++y)
+        for (int x = 11; x <= 75; ++x) changed += frame_pixel(x, y) != before[k++];
+    EXPECT_EQ(changed, 65 * 8);
+    EXPECT_FALSE(frame_pixel(76, 11));
+    EXPECT_FALSE(frame_pixel(10, 11));
+}
+
 // ---- Start-up --------------------------------------------------------------------------------------------------------
 
 // Runs a command through the rule base without its actions; returns the actions it names.
