@@ -65,9 +65,9 @@ uint8_t readout_line(uint8_t row)
 }
 void dashed_hline(uint8_t x0, uint8_t x1, uint8_t y, uint8_t on, uint8_t off);
 void draw_frame_and_axis();
+void spectrum_band_latch_icon();
 void layout_bars();
 void update_bars();
-void spectrum_latch_icon();
 
 void dashed_hline(uint8_t x0, uint8_t x1, uint8_t y, uint8_t on, uint8_t off)
 {
@@ -135,7 +135,7 @@ void update_bars()
 }
 
 // The overload-occurred mark of the spectrum views: any band of the record shown overloaded.
-void spectrum_latch_icon()
+void spectrum_band_latch_icon()
 {
     static constexpr uint8_t icon[8] = {0x80, 0xC0, 0xE0, 0xF0, 0xF0, 0xE0, 0xC0, 0x80};
     const uint8_t s = result_slot, rec = shown_record();
@@ -324,6 +324,17 @@ void spectrum_readout_draw(uint8_t row)
     gfx_draw_text(row == 0 ? 103 : 105, bottom, text, 0);
 }
 
+void spectrum_overload_latch_icon()
+{
+    if (!spectrum_on_screen()) {
+        overload_latch_icon();
+        return;
+    }
+    spectrum_band_latch_icon();
+    gfx_release();
+    gfx_hold();
+}
+
 void dispfield_open(uint8_t row)
 {
     if (!spectrum_on_screen()) {
@@ -353,7 +364,7 @@ void spectrum_screen()
     uint8_t& cursor = shown_cursor();
     if (!recalled_shown() && spectrum_view.view_mode == VIEW_SPECTRUM) cursor = live_cursor_band();
     band_cursor_marker(spectrum_bars, band_bar_index(band_normalize(cursor, s), s));
-    spectrum_latch_icon();
+    spectrum_band_latch_icon();
 }
 
 void spectrum_refresh_page()
@@ -375,7 +386,7 @@ void spectrum_refresh_page()
         if (rules_get_var(SV_MEASUREMENT, state) != 1 || state != SV_MEASUREMENT_DATA_MENU) spectrum_readout_draw(1);
         spectrum_readout_draw(0);
         band_cursor_marker(spectrum_bars, band_bar_index(band_normalize(cursor, s), s));
-        spectrum_latch_icon();
+        spectrum_band_latch_icon();
     }
     gfx_set_font(font);
     gfx_set_align(h_align, v_align);

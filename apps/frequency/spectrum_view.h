@@ -81,6 +81,9 @@ void spectrum_line_value(const param_descriptor& d, int32_t* value, uint32_t* se
                          date_time* when, uint8_t page);
 // The readout of row 0 (Time Left or Scan No.) or row 1 (the cursor band's value) redrawn.
 void spectrum_readout_draw(uint8_t row);
+// The overload-occurred mark of the view shown: in a spectrum view an overloaded band of its record, in
+// the broadband view the overloaded time of the results shown.
+void spectrum_overload_latch_icon();
 // Selects display row 1..4 for stepping its parameter: in the broadband view the value line, in a
 // spectrum view readout row - 1, redrawn with x 11..75 of its row inverted.
 void dispfield_open(uint8_t row);

@@ -355,6 +355,28 @@ TEST_F(SpectrumView, OpeningAFieldInvertsTheReadoutInASpectrumView)
     EXPECT_FALSE(frame_pixel(10, 11));
 }
 
+TEST_F(SpectrumView, OverloadMarkFollowsTheBandsOfTheRecordShown)
+{
+    struct mark_case {
+        uint8_t view;
+        uint8_t live_flags, totals_flags;
+        bool shown;
+    };
+    const mark_case cases[] = {
+        {VIEW_SPECTRUM, BAND_OVERLOAD, 0, true},  {VIEW_SPECTRUM, BAND_UNDERRANGE, BAND_OVERLOAD, false},
+        {VIEW_TOTALS, 0, BAND_OVERLOAD, true},    {VIEW_TOTALS, BAND_OVERLOAD, BAND_FINISHED, false},
+    };
+    for (const mark_case& c : cases) {
+        spectrum_live.flags[band_index(12)] = c.live_flags;
+        spectrum_totals.flags[band_index(12)] = c.totals_flags;
+        spectrum_view = {c.view, 0, CURSOR_START_BAND, CURSOR_START_BAND};
+        spectrum_display_draw();
+        spectrum_overload_latch_icon();
+        EXPECT_EQ(frame_pixel(119, 21), c.shown) << "view " << int(c.view) << " flags " << int(c.live_flags);
+        EXPECT_EQ(frame_pixel(119, 28), c.shown);
+    }
+}
+
 // ---- Start-up --------------------------------------------------------------------------------------------------------
 
 // Runs a command through the rule base without its actions; returns the actions it names.
