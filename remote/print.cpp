@@ -40,6 +40,7 @@ struct file_closer {
 std::unique_ptr<FILE, file_closer> report_file;   // the open report; null while none
 
 bool kind_shown(uint8_t variable, uint8_t value);   // a UI state variable holds the value
+bool current_is_file();                              // kind 2 prints data file 000
 void fill_to(std::string& line, size_t column);     // pad with blanks; never shortens
 void set_line(const std::string& line);             // into the line buffer, cut to its size
 void print_centred(const char* text);               // right-aligned within (length + 38) / 2
@@ -56,6 +57,12 @@ bool kind_shown(uint8_t variable, uint8_t value)
 {
     uint8_t v = RULE_VALUE_NONE;
     return rules_get_var(variable, v) == 1 && v == value;
+}
+
+bool current_is_file()
+{
+    const print_build* p = program_build().print;
+    return p != nullptr && p->current_is_file != 0;
 }
 
 void file_sections()
@@ -183,9 +190,11 @@ void print_task()
             print_close_file();
             break;
         case PRINT_KIND_CURRENT:
-            std::snprintf(print_file_name, sizeof print_file_name, "000.%.3s", app_file_ext());
-            // A measurement being closed finishes its file before the report reads it.
-            while (log_file_open != 0) task_yield();
+            if (current_is_file()) {
+                std::snprintf(print_file_name, sizeof print_file_name, "000.%.3s", app_file_ext());
+                // A measurement being closed finishes its file before the report reads it.
+                while (log_file_open != 0) task_yield();
+            }
             print_one_file();
             break;
         case PRINT_KIND_RECALLED:

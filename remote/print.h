@@ -34,6 +34,9 @@ struct print_build {
     const print_kind_rule* kinds;
     uint8_t kind_count;
     void (*file_sections)();   // the report of one data file
+    // 1: the current measurement is data file 000, the file being logged (named in the report, and
+    // waited for while it is closed); 0: it lives in memory only.
+    uint8_t current_is_file;
 };
 
 extern uint8_t print_kind;

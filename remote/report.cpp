@@ -375,23 +375,30 @@ void print_cal_line(const date_time& date, int16_t tenths, const char* more)
     print_line();
 }
 
+void print_serial_range_lines()
+{
+    if (aborted()) return;
+    char value[REPORT_TEXT_SIZE];
+    const uint32_t serial = print_recalled != 0 ? le::get32(recalled.serial.data()) : instrument_serial_number;
+    std::snprintf(value, sizeof value, "%lu", static_cast<unsigned long>(serial));
+    print_value_line(text(T_SERIAL), nullptr, value, nullptr);
+
+    const int16_t bottom =
+        static_cast<int16_t>(setup_u8(result_slot, SETUP_RANGE) * 100 + report_cal().common_offset);
+    char low[12], high[12];
+    format_tenths(low, bottom);
+    format_tenths(high, static_cast<int16_t>(bottom + 800));
+    std::snprintf(value, sizeof value, "%s - %s", low, high);
+    print_value_line(text(T_RANGE), nullptr, value, "dB");
+}
+
 void print_settings()
 {
     if (aborted()) return;
     const uint8_t slot = result_slot;
     char value[REPORT_TEXT_SIZE];
     section_title(T_SETTINGS);
-
-    const uint32_t serial = print_recalled != 0 ? le::get32(recalled.serial.data()) : instrument_serial_number;
-    std::snprintf(value, sizeof value, "%lu", static_cast<unsigned long>(serial));
-    print_value_line(text(T_SERIAL), nullptr, value, nullptr);
-
-    const int16_t bottom = static_cast<int16_t>(setup_u8(slot, SETUP_RANGE) * 100 + report_cal().common_offset);
-    char low[12], high[12];
-    format_tenths(low, bottom);
-    format_tenths(high, static_cast<int16_t>(bottom + 800));
-    std::snprintf(value, sizeof value, "%s - %s", low, high);
-    print_value_line(text(T_RANGE), nullptr, value, "dB");
+    print_serial_range_lines();
 
     std::snprintf(value, sizeof value, "%d", setup_s16(slot, SETUP_PEAK_THRESHOLD) / 10);
     print_value_line(text(T_PEAKS_OVER), nullptr, value, "dB");
@@ -422,6 +429,12 @@ void print_settings()
         print_value_line((std::string("  ") + text(T_WEIGHTING)).c_str(), nullptr,
                          named ? get_text(T_DET2_COMBINATIONS, static_cast<uint8_t>(index)) : "", nullptr);
     }
+    print_incidence_lines();
+}
+
+void print_incidence_lines()
+{
+    const uint8_t slot = result_slot;
     print_value_line((std::string(text(T_INCIDENCE)) + text(T_INCIDENCE + 1)).c_str(), nullptr,
                      get_text(T_INCIDENCES, setup_u8(slot, SETUP_INCIDENCE)), nullptr);
     print_value_line((std::string(text(T_WIND)) + text(T_WIND + 1)).c_str(), nullptr,

@@ -39,6 +39,10 @@ void print_marker_flags(uint8_t flags, char* text);
 void print_cal_line(const date_time& date, int16_t tenths, const char* text);
 
 void print_settings();
+// "Serial no:" and "Range:" (the range's bottom to 80 dB above it) of the printed measurement.
+void print_serial_range_lines();
+// "Sound Incidence:" and "Windscreen Correction:".
+void print_incidence_lines();
 void print_calibration();
 void print_overall();
 void print_results();

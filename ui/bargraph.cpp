@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "measure/measure.h"
 #include "runtime/assert.h"
 #include "runtime/kernel.h"
 #include "ui/draw.h"
@@ -102,6 +103,13 @@ void bargraph_clear_bar(bargraph& g, uint8_t bar)
 uint8_t bargraph_base(const bargraph& g) { return g.base; }
 
 uint8_t bargraph_limit(const bargraph& g) { return g.limit; }
+
+void main_bargraph_refresh()
+{
+    bargraph_update(main_bargraph, static_cast<int8_t>(bargraph_input_level() / 10), 0);
+    gfx_release();
+    gfx_hold();
+}
 
 void main_bargraph_draw(bargraph& g)
 {

@@ -39,5 +39,7 @@ void bargraph_clear_bar(bargraph& g, uint8_t bar);
 uint8_t bargraph_base(const bargraph& g);
 uint8_t bargraph_limit(const bargraph& g);
 
+// The bar-graph task's step of the Logging program's bar graph: the Fast level of the second detector.
+void main_bargraph_refresh();
 // The Logging program's level bar graph: frame, ticks, range labels, then the overload-occurred mark.
 void main_bargraph_draw(bargraph& g);

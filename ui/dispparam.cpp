@@ -94,6 +94,10 @@ void overload_changed(uint8_t)
 void dispparam_fetch_value(const param_descriptor& d, int32_t* value, uint32_t* seconds, uint8_t* prefix,
                            date_time* when, uint8_t page)
 {
+    if (const auto fetch = ui_build_current().value_fetch) {
+        fetch(d, value, seconds, prefix, when, page);
+        return;
+    }
     const uint8_t slot = result_slot, id = d.b[PD_ID];
     *value = 0;
     *seconds = 0;

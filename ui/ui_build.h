@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+#include "measure/params.h"
+#include "runtime/datetime.h"
+
 struct setup_screens_build;   // ui/setup_screen.h
 
 struct ui_build {
@@ -16,6 +19,11 @@ struct ui_build {
     uint8_t cal_normal_logging;      // 1: the calibration setup also sets Normal logging
     int16_t autostart_shown_value;   // the rule base's value "Auto Start screen shown"; -1: none
     const setup_screens_build* setup_screens;   // what the setup screens differ in; null: the Logging form
+    void (*values_refresh)();      // the display-values task's redraw, once a second
+    void (*bargraph_refresh)();    // the bar-graph task's step
+    // The value of a display line's parameter (dispparam_fetch_value's arguments); null: the Logging form.
+    void (*value_fetch)(const param_descriptor& d, int32_t* value, uint32_t* seconds, uint8_t* prefix,
+                        date_time* when, uint8_t page);
 };
 
 // The running program's.

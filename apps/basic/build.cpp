@@ -9,6 +9,8 @@
 #include "measure/measure_build.h"
 #include "remote/serial_link.h"
 #include "runtime/build.h"
+#include "ui/bargraph.h"
+#include "ui/dispparam.h"
 #include "ui/ui_build.h"
 
 extern const action_routine kv5104_action_table[];
@@ -25,6 +27,10 @@ constexpr ui_build kv5104_ui = {
     serial_reopen,
     1,   // the calibration setup logs Normally
     kv5104::SV_AUTO_START_SHOWN,
+    nullptr,   // the Logging setup screens
+    dispparam_refresh_page,
+    main_bargraph_refresh,
+    nullptr,   // the Logging value fetch
 };
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "ui/gfx.h"
 #include "ui/syssettings.h"
 #include "ui/syswin.h"
+#include "ui/ui_build.h"
 
 namespace {
 
@@ -32,12 +33,9 @@ void settings_load()
     datafile_scan();
 }
 
-void bargraph_refresh()
-{
-    bargraph_update(main_bargraph, static_cast<int8_t>(bargraph_input_level() / 10), 0);
-    gfx_release();
-    gfx_hold();
-}
+// The build's forms of the display-values task's redraw and the bar-graph task's step.
+void values_refresh() { ui_build_current().values_refresh(); }
+void bargraph_refresh() { ui_build_current().bargraph_refresh(); }
 
 // A measurement logged to file has also closed its file when it is stopped.
 void measurement_stop()
@@ -52,5 +50,5 @@ void measurement_stop()
 
 const system_hooks shared_system_hooks = {
     display_start,          remote_pools_init, fs_progress_screen, settings_load,
-    dispparam_refresh_page, icon_battery,      bargraph_refresh,   measurement_stop,
+    values_refresh,         icon_battery,      bargraph_refresh,   measurement_stop,
 };

@@ -3,6 +3,8 @@
 #include "apps/common/actions_not_built.h"
 #include "apps/frequency/action_names.h"
 #include "apps/frequency/rule_names.h"
+#include "apps/frequency/spectrum_view.h"
+#include "remote/print.h"
 #include "runtime/build.h"
 
 extern const action_routine kv5101_action_table[];
@@ -92,7 +94,7 @@ const action_routine kv5101_action_table[] = {
     action_not_built_yet<82>,                // 82 ACT_SHOW_PRINTING
     action_not_built_yet<83>,                // 83 ACT_MEAS_RESET
     action_not_built_yet<84>,                // 84 ACT_CAL_STAMP
-    action_not_built_yet<85>,                // 85 ACT_PRINT_REQUEST
+    print_request,                           // 85 ACT_PRINT_REQUEST
     action_not_built_yet<86>,                // 86 ACT_CAL_SAVE
     action_not_built_yet<87>,                // 87 ACT_CAL_RUN
     action_not_built_yet<88>,                // 88 ACT_CAL_RESULT_DRAW
@@ -124,7 +126,7 @@ const action_routine kv5101_action_table[] = {
     action_not_built_yet<114>,               // 114 ACT_POST_BACK_TO_FILE_MANAGER
     action_not_built_yet<115>,               // 115 ACT_POST_STORE_MEASUREMENT
     action_not_built_yet<116>,               // 116 ACT_POST_RECALL_PREVIOUS
-    action_not_built_yet<117>,               // 117 ACT_SPECTRUM_SHOWN
+    spectrum_file_menu_open,                 // 117 ACT_SPECTRUM_SHOWN
     action_not_built_yet<118>,               // 118 ACT_POST_RECALL_NEXT
     action_not_built_yet<119>,               // 119 ACT_POST_PARAM_SELECT_DOWN
     action_not_built_yet<120>,               // 120 ACT_POST_HIDE_DISPLAY
@@ -138,8 +140,8 @@ const action_routine kv5101_action_table[] = {
     action_not_built_yet<128>,               // 128 ACT_FILELIST_COUNT
     action_not_built_yet<129>,               // 129 ACT_FILELIST_DOWN
     action_not_built_yet<130>,               // 130 ACT_FILELIST_UP
-    action_not_built_yet<131>,               // 131 ACT_SECOND_CURSOR_LEFT
-    action_not_built_yet<132>,               // 132 ACT_SECOND_CURSOR_RIGHT
+    second_cursor_down,                      // 131 ACT_SECOND_CURSOR_LEFT
+    second_cursor_up,                        // 132 ACT_SECOND_CURSOR_RIGHT
     action_not_built_yet<133>,               // 133 ACT_RECALL_LOAD
     action_not_built_yet<134>,               // 134 ACT_RECALL_LOAD_FIRST
     action_not_built_yet<135>,               // 135 ACT_VALUES_OFF
@@ -151,8 +153,8 @@ const action_routine kv5101_action_table[] = {
     action_not_built_yet<141>,               // 141 ACT_FILELIST_DRAW
     action_not_built_yet<142>,               // 142 ACT_OPEN_FILE_MENU
     action_not_built_yet<143>,               // 143 ACT_RECALL_ERROR_DRAW
-    action_not_built_yet<144>,               // 144 ACT_VIEW_SHOW_BROADBAND
-    action_not_built_yet<145>,               // 145 ACT_VIEW_SHOW_SPECTRUM
+    view_show_broadband,                     // 144 ACT_VIEW_SHOW_BROADBAND
+    view_show_spectrum,                      // 145 ACT_VIEW_SHOW_SPECTRUM
     action_not_built_yet<146>,               // 146 ACT_SAVE_IN_FILE
     action_not_built_yet<147>,               // 147 ACT_TAGLIST_PAGE
     action_not_built_yet<148>,               // 148 ACT_SOFTKEYS_CLOSE
@@ -162,13 +164,13 @@ const action_routine kv5101_action_table[] = {
     action_not_built_yet<152>,               // 152 ACT_DELETE_IF_TAGGED
     action_not_built_yet<153>,               // 153 ACT_PRINT_IF_TAGGED
     action_not_built_yet<154>,               // 154 ACT_RECALL_IF_TAGGED
-    action_not_built_yet<155>,               // 155 ACT_VIEW_SOFTKEY
+    view_softkey_handler,                    // 155 ACT_VIEW_SOFTKEY
     action_not_built_yet<156>,               // 156 ACT_SCAN_STORE_PROMPT
     action_not_built_yet<157>,               // 157 ACT_FILELIST_INFO_TOGGLE
     action_not_built_yet<158>,               // 158 ACT_BACKLIGHT_OFF
     action_not_built_yet<159>,               // 159 ACT_BACKLIGHT_ON
-    action_not_built_yet<160>,               // 160 ACT_SECOND_CURSOR_LEFT
-    action_not_built_yet<161>,               // 161 ACT_SECOND_CURSOR_RIGHT
+    second_cursor_down,                      // 160 ACT_SECOND_CURSOR_LEFT
+    second_cursor_up,                        // 161 ACT_SECOND_CURSOR_RIGHT
     action_not_built_yet<162>,               // 162 ACT_REMEASURE
     action_not_built_yet<163>,               // 163 ACT_OFFER_END
     action_not_built_yet<164>,               // 164 ACT_OFFER_WITHDRAW
@@ -189,17 +191,17 @@ const action_routine kv5101_action_table[] = {
     action_not_built_yet<179>,               // 179 ACT_PARAM_SELECT_DONE
     action_not_built_yet<180>,               // 180 ACT_NONE
     action_not_built_yet<181>,               // 181 ACT_DISPLAY_LABELS
-    action_not_built_yet<182>,               // 182 ACT_DISPLAY_NEXT_PAGE
+    spectrum_display_next_page,              // 182 ACT_DISPLAY_NEXT_PAGE
     action_not_built_yet<183>,               // 183 ACT_DISPLAY_SHOWN
-    action_not_built_yet<184>,               // 184 ACT_DISPLAY_DRAW
-    action_not_built_yet<185>,               // 185 ACT_BARGRAPH_DRAW
+    spectrum_display_draw,                   // 184 ACT_DISPLAY_DRAW
+    spectrum_bargraph_draw,                  // 185 ACT_BARGRAPH_DRAW
     action_not_built_yet<186>,               // 186 ACT_SOFTKEY_BAR_OFF
     action_not_built_yet<187>,               // 187 ACT_OFFER_MAKE
     action_not_built_yet<188>,               // 188 ACT_SOFTKEYS_WEIGHTINGS
     action_not_built_yet<189>,               // 189 ACT_OFFER_CHECK_MEASURED
     action_not_built_yet<190>,               // 190 ACT_SCAN_COUNT_CHECK
-    action_not_built_yet<191>,               // 191 ACT_REFERENCE_CURSOR_LEFT
-    action_not_built_yet<192>,               // 192 ACT_REFERENCE_CURSOR_RIGHT
+    reference_cursor_down,                   // 191 ACT_REFERENCE_CURSOR_LEFT
+    reference_cursor_up,                     // 192 ACT_REFERENCE_CURSOR_RIGHT
     action_not_built_yet<193>,               // 193 ACT_POST_RANGE_CLOSED
     action_not_built_yet<194>,               // 194 ACT_RANGE_LEFT
     action_not_built_yet<195>,               // 195 ACT_RANGE_RIGHT

@@ -1,13 +1,14 @@
 // The Frequency Analysis program's build data: its task table, its rule base, its band-scan engine with
-// its setup record and data files, and the parts the shared code reaches. Until its screens and command
-// set are built, its actions only leave their numbers on the debug output, and it brings no remote set
-// or printouts.
+// its setup record and data files, its measurement display and printouts, and the parts the shared code
+// reaches.
 #include "apps/common/system.h"
 #include "apps/common/task_rows.h"
 #include "apps/frequency/analyser_setup.h"
+#include "apps/frequency/print.h"
 #include "apps/frequency/rule_names.h"
 #include "apps/frequency/spectrum.h"
 #include "apps/frequency/spectrum_file.h"
+#include "apps/frequency/spectrum_view.h"
 #include "apps/newer/measfile_store.h"
 #include "measure/measure_build.h"
 #include "remote/serial_link.h"
@@ -40,11 +41,14 @@ constexpr ui_build kv5101_ui = {
     0,   // no Short logging to leave for the calibration
     kv5101::SV_AUTO_START_SHOWN,
     &kv5101_setup_screens,
+    spectrum_refresh_page,
+    spectrum_bargraph_refresh,
+    spectrum_line_value,
 };
 }  // namespace
 
 const build_data kv5101_build = {
     "KV5101", kv5101_task_table.data(), static_cast<int>(STORE_TASK_TABLE_ROWS), &blocks[STORE_TASK_TABLE_ROWS - 1],
     kv5101_key_map, &kv5101_remote_set, kv5101_app_records, &kv5101_rule_base, kv5101_action_table, kv5101::ACTION_COUNT,
-    &kv5101_measure, &shared_system_hooks, &kv5101_ui, nullptr, nullptr,
+    &kv5101_measure, &shared_system_hooks, &kv5101_ui, &kv5101_print, nullptr,
 };

@@ -30,4 +30,4 @@ void file_sections()
 
 }  // namespace
 
-const print_build logging_print = {kinds, sizeof kinds / sizeof kinds[0], file_sections};
+const print_build logging_print = {kinds, sizeof kinds / sizeof kinds[0], file_sections, 1};

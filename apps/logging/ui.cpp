@@ -3,6 +3,8 @@
 
 #include "apps/logging/rule_names.h"
 #include "remote/serial_link.h"
+#include "ui/bargraph.h"
+#include "ui/dispparam.h"
 #include "ui/ui_build.h"
 
 const ui_build logging_ui = {
@@ -13,4 +15,8 @@ const ui_build logging_ui = {
     serial_reopen,
     1,   // the calibration setup logs Normally
     kv5102::SV_AUTO_START_SHOWN,
+    nullptr,   // the Logging setup screens
+    dispparam_refresh_page,
+    main_bargraph_refresh,
+    nullptr,   // the Logging value fetch
 };

@@ -33,84 +33,11 @@
 #include "runtime/texts.h"
 #include "ui/rules.h"
 #include "apps/logging/rule_names.h"
+#include "support/print_run.h"
 
 namespace {
 
-uint32_t fake_ms;
-uint32_t fake_clock() { return fake_ms; }
-task_block blocks[3];
-void (*driver_fn)();
 std::vector<int16_t> events;
-
-void idle()
-{
-    for (;;) {
-        fake_ms = kernel_next_tick_due();
-        task_yield();
-    }
-}
-void driver()
-{
-    driver_fn();
-    kernel_stop();
-}
-
-// Runs fn beside the print task (both at priority 3, as the print task runs) until fn returns.
-void run_with_print_task(void (*fn)())
-{
-    driver_fn = fn;
-    kernel_reset();
-    mailbox_reset();
-    for (auto& b : blocks) task_release(&b);
-    print_test_reset();
-    fake_ms = 1000;
-    host_clock_override(fake_clock);
-    task_create({3, print_task, &blocks[0], 250, 0});
-    task_create({3, driver, &blocks[1], 250, 0});
-    task_create({3, idle, &blocks[2], 250, 0});
-    kernel_run(&blocks[2]);
-    kernel_reset();
-    for (auto& b : blocks) task_release(&b);
-    host_clock_override(nullptr);
-    fs_lock = {};
-    sem_signal(&fs_lock);
-}
-
-// The event key of the report, waiting with yields so that the print task runs meanwhile.
-int16_t wait_event()
-{
-    for (;;) {
-        if (sync_count(get_key_mailbox()) > 0) {
-            queue_node* n = mbox_accept(get_key_mailbox());
-            const int16_t code = reinterpret_cast<code_msg*>(n)->code;
-            n->link = nullptr;
-            return code;
-        }
-        task_yield();
-    }
-}
-
-void request(uint8_t kind)
-{
-    print_kind = kind;
-    sem_signal(&print_sem);
-}
-
-std::vector<std::string> split_lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(start) + "<no CR LF>");
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
 
 class Print : public ::testing::Test {
 protected:
@@ -154,25 +81,8 @@ protected:
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
-    // The report files under IMAGE, by name.
-    std::vector<std::string> reports() const
-    {
-        std::vector<std::string> names;
-        std::error_code ec;
-        for (const auto& e : std::filesystem::directory_iterator(dir + "/IMAGE", ec))
-            names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    std::string report_text() const
-    {
-        const std::vector<std::string> names = reports();
-        if (names.size() != 1) return "<" + std::to_string(names.size()) + " files>";
-        std::ifstream f(dir + "/IMAGE/" + names[0], std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
+    std::vector<std::string> reports() const { return report_files(dir); }
+    std::string report_text() const { return only_report_text(dir); }
     std::string dir;
 };
 
@@ -232,7 +142,7 @@ void write_lines()
 TEST_F(Print, ValueLinesAndTableCellsKeepTheirColumns)
 {
     run_with_print_task(write_lines);
-    const std::vector<std::string> lines = split_lines(report_text());
+    const std::vector<std::string> lines = split_report_lines(report_text());
     auto sp = [](size_t n) { return std::string(n, ' '); };
     const std::vector<std::string> expected = {
         "Range:" + sp(25) + "30.0" + sp(2) + "%",   // "%" reserves 3 columns
@@ -265,15 +175,15 @@ TEST_F(Print, WithoutAFileNothingIsWrittenOrAwaited)
 {
     run_with_print_task(no_file_lines);
     EXPECT_TRUE(reports().empty());
-    EXPECT_LT(fake_ms, 1100u);   // no pacing wait
+    EXPECT_LT(print_run_ms(), 1100u);   // no pacing wait
 }
 
 // ---- The print task ------------------------------------------------------------------------------------
 
 void empty_selection()
 {
-    request(PRINT_KIND_SELECTED);
-    events.push_back(wait_event());
+    print_kind_request(PRINT_KIND_SELECTED);
+    events.push_back(wait_print_event());
 }
 
 TEST_F(Print, AnEmptySelectionWritesNoFileAndEndsDone)
@@ -287,7 +197,7 @@ std::string error_status[4];
 uint32_t error_shown_ms;
 void three_selected_files()
 {
-    request(PRINT_KIND_SELECTED);
+    print_kind_request(PRINT_KIND_SELECTED);
     uint32_t shown_at = 0;
     for (;;) {
         if (sync_count(get_key_mailbox()) > 0) {
@@ -297,10 +207,10 @@ void three_selected_files()
             return;
         }
         if (print_error_name[0] != '\0' && shown_at == 0) {
-            shown_at = fake_ms;
+            shown_at = print_run_ms();
             for (int i = 0; i < 4; ++i) error_status[i] = print_status_text(i);
         }
-        if (shown_at != 0 && error_shown_ms == 0 && print_file_name[0] != '\0') error_shown_ms = fake_ms - shown_at;
+        if (shown_at != 0 && error_shown_ms == 0 && print_file_name[0] != '\0') error_shown_ms = print_run_ms() - shown_at;
         task_yield();
     }
 }
@@ -336,7 +246,7 @@ TEST_F(Print, SelectedFilesShareOneReportAndAnUnreadableOneIsShown)
     EXPECT_LE(error_shown_ms, 2100u);
 
     const std::string text = report_text();
-    const std::vector<std::string> lines = split_lines(text);
+    const std::vector<std::string> lines = split_report_lines(text);
     std::vector<size_t> heads, names;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].find("Tamlund") != std::string::npos) heads.push_back(i);
@@ -371,15 +281,15 @@ std::string current_report()
 
 void cancel_long_report()
 {
-    request(PRINT_KIND_CURRENT);
+    print_kind_request(PRINT_KIND_CURRENT);
     // Let some lines go out, then cancel as the Cancel soft key does.
     for (int i = 0; i < 60; ++i) task_yield();
     print_abort();
-    events.push_back(wait_event());
+    events.push_back(wait_print_event());
     aborted_report = current_report();
     // The next report starts with the abort cleared.
-    request(PRINT_KIND_CAL_HISTORY);
-    events.push_back(wait_event());
+    print_kind_request(PRINT_KIND_CAL_HISTORY);
+    events.push_back(wait_print_event());
 }
 
 TEST_F(Print, CancelKeepsTheLinesSoFarAndTheNextReportRunsThrough)
@@ -394,7 +304,7 @@ TEST_F(Print, CancelKeepsTheLinesSoFarAndTheNextReportRunsThrough)
     run_with_print_task(cancel_long_report);
     EXPECT_EQ(events, (std::vector<int16_t>{EV_PRINT_ABORTED, EV_PRINT_DONE}));
     // The aborted report holds whole lines up to the cancel, and far fewer than the 500 records.
-    const std::vector<std::string> lines = split_lines(aborted_report);
+    const std::vector<std::string> lines = split_report_lines(aborted_report);
     ASSERT_GT(lines.size(), 5u);
     EXPECT_LT(lines.size(), 100u);
     EXPECT_EQ(aborted_report.substr(aborted_report.size() - 2), "\r\n");
@@ -409,15 +319,15 @@ namespace {
 
 void one_report(uint8_t kind)
 {
-    request(kind);
-    events.push_back(wait_event());
+    print_kind_request(kind);
+    events.push_back(wait_print_event());
 }
 void recalled_report() { one_report(PRINT_KIND_RECALLED); }
 void cal_history_report() { one_report(PRINT_KIND_CAL_HISTORY); }
 
 void expect_lines(const std::string& text, const std::vector<std::string>& expected)
 {
-    const std::vector<std::string> lines = split_lines(text);
+    const std::vector<std::string> lines = split_report_lines(text);
     for (size_t i = 0; i < lines.size() && i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
     EXPECT_EQ(lines.size(), expected.size());
     if (getenv("PRINT_DUMP") != nullptr)
@@ -595,7 +505,7 @@ TEST_F(Print, ShortModeSectionsAndAMissingLogFile)
     live_totals.ticks = 10 * 160;
     live_totals.det2.leq = 455;
     run_with_print_task(short_mode_sections);
-    const std::vector<std::string> lines = split_lines(report_text());
+    const std::vector<std::string> lines = split_report_lines(report_text());
     auto has = [&](const std::string& l) { return std::find(lines.begin(), lines.end(), l) != lines.end(); };
     auto sp = [](size_t n) { return std::string(n, ' '); };
     const std::string band = get_text(302, 20);
@@ -644,7 +554,7 @@ TEST_F(Print, DistributionTableRunsFromTheFullClassToTheEmptyOne)
         std::error_code ec;
         std::filesystem::remove_all(dir + "/IMAGE", ec);
         run_with_print_task(statistics_section);
-        const std::vector<std::string> lines = split_lines(report_text());
+        const std::vector<std::string> lines = split_report_lines(report_text());
         ASSERT_GE(lines.size(), 6u + c.table.size());
         EXPECT_EQ(lines[1], "STATISTICS RESULTS:");
         EXPECT_EQ(lines[4], "Distribution:" + sp(8) + "Level  Cumulative");
@@ -661,11 +571,11 @@ bool opened_while_logging;
 void current_measurement_report()
 {
     log_file_open = 1;
-    request(PRINT_KIND_CURRENT);
+    print_kind_request(PRINT_KIND_CURRENT);
     for (int i = 0; i < 50; ++i) task_yield();
     opened_while_logging = print_file_is_open() != 0 || std::filesystem::exists(test_dir + "/IMAGE");
     log_file_open = 0;
-    events.push_back(wait_event());
+    events.push_back(wait_print_event());
 }
 
 TEST_F(Print, TheCurrentMeasurementWaitsForItsLogFileToClose)
@@ -678,7 +588,7 @@ TEST_F(Print, TheCurrentMeasurementWaitsForItsLogFileToClose)
     run_with_print_task(current_measurement_report);
     EXPECT_FALSE(opened_while_logging);
     EXPECT_EQ(events, (std::vector<int16_t>{EV_PRINT_DONE}));
-    const std::vector<std::string> lines = split_lines(report_text());
+    const std::vector<std::string> lines = split_report_lines(report_text());
     ASSERT_GT(lines.size(), 6u);
     EXPECT_EQ(lines[5], "FILENAME:" + std::string(22, ' ') + "000.M02");
     EXPECT_EQ(lines.back(), std::string(9, ' ') + "70.0");
