@@ -22,18 +22,15 @@ void report(uint8_t result)
 
 }  // namespace
 
-void rlog_autostart_application(uint8_t code, remote_token_list* cmd)
+void autostart_remote_application(int16_t entry, remote_token_list* cmd)
 {
     const int16_t on = remote_param_keyword(cmd) == KW_CURRENT_KV ? 1 : 0;
-    report(autostart_set_application(entry_of(code), on));
+    report(autostart_set_application(entry, on));
 }
 
-void rlog_autostart_setup_no(uint8_t code, remote_token_list* cmd)
-{
-    report(autostart_set_setup_no(entry_of(code), remote_param_int(cmd)));
-}
+void autostart_remote_setup_no(int16_t entry, remote_token_list* cmd) { report(autostart_set_setup_no(entry, remote_param_int(cmd))); }
 
-void rlog_autostart_time(uint8_t code, remote_token_list* cmd)
+void autostart_remote_time(int16_t entry, remote_token_list* cmd)
 {
     date_time t = remote_param_date_time(cmd);
     // A day beyond its month is no date of the calendar: out of range like any other.
@@ -41,13 +38,13 @@ void rlog_autostart_time(uint8_t code, remote_token_list* cmd)
         report(1);
         return;
     }
-    report(autostart_set_datetime(entry_of(code), t));
+    report(autostart_set_datetime(entry, t));
 }
 
-void rlog_autostart_query(uint8_t code, remote_token_list*)
+void autostart_remote_reply(int16_t entry, uint8_t code)
 {
     uint8_t record[AUTOSTART_ENTRY_SIZE];
-    autostart_get_entry(entry_of(code), record);
+    autostart_get_entry(entry, record);
     const date_time t = dt_decode(record + AUTOSTART_ID_SIZE);
     char id[AUTOSTART_ID_SIZE + 1] = {};
     for (int i = 0; i < AUTOSTART_ID_SIZE; ++i) id[i] = static_cast<char>(record[i]);
@@ -65,6 +62,11 @@ void rlog_autostart_query(uint8_t code, remote_token_list*)
     reply_set_int(2, record[AUTOSTART_ID_SIZE + DT_RECORD_SIZE]);
     reply_send();
 }
+
+void rlog_autostart_application(uint8_t code, remote_token_list* cmd) { autostart_remote_application(entry_of(code), cmd); }
+void rlog_autostart_setup_no(uint8_t code, remote_token_list* cmd) { autostart_remote_setup_no(entry_of(code), cmd); }
+void rlog_autostart_time(uint8_t code, remote_token_list* cmd) { autostart_remote_time(entry_of(code), cmd); }
+void rlog_autostart_query(uint8_t code, remote_token_list*) { autostart_remote_reply(entry_of(code), code); }
 
 void rlog_recall(uint8_t, remote_token_list* cmd) { setup_recall_numbered(remote_param_int(cmd)); }
 

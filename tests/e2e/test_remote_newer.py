@@ -8,11 +8,12 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from test_remote import Instrument, Port, check, error_reply, failures  # noqa: E402
 
-# Per program: its version reply and a query and a setting whose routines are not built yet.
+# Per program: its version reply and a query and a setting whose routines are not built yet (None: the
+# program's set is complete; its own tests cover the commands it does not carry out).
 PROGRAMS = [
     ("KV5101", b'"KV5101",1,0,1', b"AVERAGE:LEQ?\n", b"SETUP:TIME 60,30\n"),
-    ("KV5103", b'"KV5103",1,0,2', b"PARAMETER:LEQ? A\n", b"SETUP:N1 50\n"),
-    ("KV5104", b'"KV5104",1,0,2', b"PARAMETER:LEQ? A\n", b"TIME_WGT SLOW\n"),
+    ("KV5103", b'"KV5103",1,0,2', None, None),
+    ("KV5104", b'"KV5104",1,0,2', None, None),
 ]
 
 
@@ -22,9 +23,11 @@ def run(port, program, version, unbuilt_query, unbuilt_setting):
     check(program + " header modes", port.query(b"HEADER SHORT;HEADER?;STATUS?;HEADER OFF;VERSION?;HEADER LONG\n"),
           b":H S;:ST P;" + version + b"\n")
     check(program + " STATUS?", port.query(b"STATUS?\n"), b":STATUS PAUSED\n")
-    check(program + " query not built", port.query(unbuilt_query), b":STATUS FUNCTION_NOT_IMPLEMENTED\n")
-    port.command(unbuilt_setting)
-    check(program + " setting not built answers nothing", port.quiet(), b"")
+    if unbuilt_query is not None:
+        check(program + " query not built", port.query(unbuilt_query), b":STATUS FUNCTION_NOT_IMPLEMENTED\n")
+    if unbuilt_setting is not None:
+        port.command(unbuilt_setting)
+        check(program + " setting not built answers nothing", port.quiet(), b"")
     check(program + " no error", port.query(b"ERROR?\n"), error_reply(0, "NO ERRORS"))
     check(program + " FILE:SPACE?", port.query(b"FILE:SPACE?\n")[:13], b':FILE:SPACE "')
     wrong = [
