@@ -224,4 +224,20 @@ TEST_F(SlmTrees, EveryCodeIsBuiltAndTheThreeNotCarriedOutAnswerAsACodeBeyondTheS
     EXPECT_EQ(codes_of(enhanced, "TESTMODE:START_DECAY")[0], 133);
 }
 
+// The mended commands run the same routine in both programs, so what the result and factory tests show
+// for one holds in the other.
+TEST_F(SlmTrees, BothSetsShareTheRoutinesOfTheirCommonHeaders)
+{
+    const char* shared[] = {"PARAMETER:DOSE?", "PARAMETER:START_DATE?", "PARAMETER:START_TIME?", "PARAMETER:LEPD?",
+                            "PARAMETER:ED?", "PARAMETER:EAD?", "PARAMETER:LEQ?", "SETUP:PRESET_TIME",
+                            "SETUP:EXPOSURE_TIME", "FREQUENCY_WEIGHTING_2?", "TESTMODE:MICNO?", "TESTMODE:KFACTOR",
+                            "RESET", "FILE:SAVE?", "SETUP:AUTO_START_3?"};
+    for (const char* h : shared) {
+        SCOPED_TRACE(h);
+        const int e = codes_of(enhanced, h)[0], b = codes_of(basic, h)[0];
+        EXPECT_EQ(enhanced.commands[e] == basic.commands[b], std::string(h) != "PARAMETER:LEQ?")
+            << "a level query binds its set's level rules";
+    }
+}
+
 }  // namespace
