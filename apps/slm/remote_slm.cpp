@@ -31,20 +31,12 @@ constexpr int STORE_WAIT_YIELDS = 100000;     // bound of the wait for the store
 
 uint8_t slot() { return current_setup_slot; }
 void reply_keyword(uint8_t code, uint8_t keyword);   // a one-keyword reply
-void reply_real1(uint8_t code, float value);         // one decimal
 void reply_hms(uint8_t code, uint32_t seconds);
 
 void reply_keyword(uint8_t code, uint8_t keyword)
 {
     reply_begin(code);
     reply_set_keyword(1, keyword);
-    reply_send();
-}
-
-void reply_real1(uint8_t code, float value)
-{
-    reply_begin(code);
-    reply_set_real(1, REPLY_REAL1, value);
     reply_send();
 }
 
@@ -57,10 +49,10 @@ void reply_hms(uint8_t code, uint32_t seconds)
 
 }  // namespace
 
-void slm_reply_real6(uint8_t code, float value)
+void slm_reply_real(uint8_t code, uint16_t type, float value)
 {
     reply_begin(code);
-    reply_set_real(1, REPLY_REAL6, value);
+    reply_set_real(1, type, value);
     reply_send();
 }
 
@@ -105,17 +97,17 @@ void slm_level_reply(const slm_level_rules& r, uint8_t param, uint8_t code, remo
     float value = -3000.0f;
     if (slm_param_loggable(r, param, weighting, time_w, detector) != 0)
         value = static_cast<float>(measure_value(param, time_w, detector, s)) / 10.0f;
-    reply_real1(code, value);
+    slm_reply_real(code, REPLY_REAL1, value);
 }
 
 void slm_result_reply(uint8_t param, uint8_t code)
 {
     const uint8_t s = slot();
     switch (param) {
-    case LED: slm_reply_real6(code, measure_exposure_raw(s)); return;
+    case LED: slm_reply_real(code, REPLY_REAL6, measure_exposure_raw(s)); return;
     case PEAKS: slm_reply_int(code, static_cast<int16_t>(measure_value(PEAKS, 0, 0, s))); return;
     case AUX1:
-    case AUX2: slm_reply_real6(code, static_cast<float>(measure_value(param, 0, 0, s))); return;
+    case AUX2: slm_reply_real(code, REPLY_REAL6, static_cast<float>(measure_value(param, 0, 0, s))); return;
     case SLM_RESULT_ELAPSED: {
         uint32_t seconds = 0;
         measure_period_elapsed(&seconds, s);
@@ -139,13 +131,13 @@ void slm_result_reply(uint8_t param, uint8_t code)
     }
     // Detector 0 of the dose is the LAV dose: the dose of the measurement is detector 1's.
     const uint8_t detector = param == L_DOSE ? DETEC1 : 0;
-    reply_real1(code, static_cast<float>(measure_value(param, 0, detector, s)) * 0.1f);
+    slm_reply_real(code, REPLY_REAL1, static_cast<float>(measure_value(param, 0, detector, s)) * 0.1f);
 }
 
 void slm_dose_lav_query(uint8_t code, remote_token_list* cmd)
 {
     const uint8_t time_w = static_cast<uint8_t>(remote_param_keyword(cmd) - KW_FAST);
-    reply_real1(code, static_cast<float>(measure_value(L_DOSELAV, time_w, 0, slot())) * 0.1f);
+    slm_reply_real(code, REPLY_REAL1, static_cast<float>(measure_value(L_DOSELAV, time_w, 0, slot())) * 0.1f);
 }
 
 // ---- Measurement control and store -------------------------------------------------------------------------
@@ -216,7 +208,7 @@ void slm_criterion_level(uint8_t, remote_token_list* cmd) { setup_set_criterion_
 
 void slm_criterion_level_query(uint8_t code, remote_token_list*)
 {
-    reply_real1(code, static_cast<float>(setup_s16(slot(), SETUP_CRITERION_LEVEL)) / 10.0f);
+    slm_reply_real(code, REPLY_REAL1, static_cast<float>(setup_s16(slot(), SETUP_CRITERION_LEVEL)) / 10.0f);
 }
 
 // An exposure time of 0 would make the setup invalid: it is refused as the screen refuses it.
@@ -276,7 +268,7 @@ void slm_threshold(uint8_t, remote_token_list* cmd) { setup_set_threshold(static
 
 void slm_threshold_query(uint8_t code, remote_token_list*)
 {
-    reply_real1(code, static_cast<float>(setup_s16(slot(), SETUP_THRESHOLD_LEVEL)) / 10.0f);
+    slm_reply_real(code, REPLY_REAL1, static_cast<float>(setup_s16(slot(), SETUP_THRESHOLD_LEVEL)) / 10.0f);
 }
 
 void slm_wind_screen(uint8_t, remote_token_list* cmd) { setup_set_wind_screen(remote_param_keyword(cmd) == KW_ON ? 1 : 0); }

@@ -9,8 +9,8 @@
 
 #include "remote/remote_pool.h"
 
-// One value under the command's header: a real of six decimals, an integer.
-void slm_reply_real6(uint8_t code, float value);
+// One value under the command's header: a real (REPLY_REAL1 or REPLY_REAL6), an integer.
+void slm_reply_real(uint8_t code, uint16_t type, float value);
 void slm_reply_int(uint8_t code, int16_t value);
 
 // ---- Results -------------------------------------------------------------------------------------------

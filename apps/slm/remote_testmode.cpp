@@ -20,14 +20,14 @@ constexpr float ANALOGUE_SCALE = 5.0f;   // the reference and preamplifier readi
 
 }  // namespace
 
-void slm_battery_query(uint8_t code, remote_token_list*) { slm_reply_real6(code, static_cast<float>(hw_battery_reading())); }
+void slm_battery_query(uint8_t code, remote_token_list*) { slm_reply_real(code, REPLY_REAL6, static_cast<float>(hw_battery_reading())); }
 
 void slm_reference_query(uint8_t code, remote_token_list*)
 {
-    slm_reply_real6(code, static_cast<float>(hw_reference_reading()) * ANALOGUE_SCALE);
+    slm_reply_real(code, REPLY_REAL6, static_cast<float>(hw_reference_reading()) * ANALOGUE_SCALE);
 }
 
-void slm_preamp_query(uint8_t code, remote_token_list*) { slm_reply_real6(code, static_cast<float>(hw_preamp_reading()) * ANALOGUE_SCALE); }
+void slm_preamp_query(uint8_t code, remote_token_list*) { slm_reply_real(code, REPLY_REAL6, static_cast<float>(hw_preamp_reading()) * ANALOGUE_SCALE); }
 
 void slm_decay(uint8_t, remote_token_list*) { decay_init(); }
 
@@ -43,7 +43,7 @@ void slm_decay_running_query(uint8_t code, remote_token_list*) { slm_reply_int(c
 
 void slm_kfactor(uint8_t, remote_token_list* cmd) { cal_set_fine_offset(static_cast<int16_t>(remote_param_float(cmd) * 10.0f)); }
 
-void slm_kfactor_query(uint8_t code, remote_token_list*) { slm_reply_real6(code, static_cast<float>(cal_live.fine_offset) * 0.1f); }
+void slm_kfactor_query(uint8_t code, remote_token_list*) { slm_reply_real(code, REPLY_REAL6, static_cast<float>(cal_live.fine_offset) * 0.1f); }
 
 // The marker is a signed 32-bit number: all bits set is -1.
 void slm_micno_query(uint8_t code, remote_token_list*)
