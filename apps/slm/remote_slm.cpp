@@ -1,5 +1,6 @@
 #include "apps/slm/remote_slm.h"
 
+#include "apps/newer/measfile_store.h"
 #include "apps/newer/test_mode.h"
 #include "apps/slm/sequence.h"
 #include "measure/datafile.h"
@@ -9,11 +10,9 @@
 #include "remote/remote_autostart.h"
 #include "remote/remote_exec.h"
 #include "remote/remote_reply.h"
-#include "remote/remote_tree.h"
 #include "runtime/datetime.h"
 #include "runtime/kernel.h"
 #include "runtime/mailbox.h"
-#include "apps/newer/measfile_store.h"
 
 namespace {
 

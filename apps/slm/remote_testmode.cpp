@@ -1,6 +1,5 @@
 // The factory-test commands of the SLM programs' remote sets.
 #include <cstdio>
-#include <cstring>
 
 #include "apps/newer/test_mode.h"
 #include "apps/slm/remote_slm.h"
@@ -8,7 +7,7 @@
 #include "measure/cal.h"
 #include "measure/cal_record.h"
 #include "measure/measure.h"
-#include "measure/setup.h"
+#include "measure/setup.h"   // cal_set_fine_offset
 #include "remote/remote_reply.h"
 #include "remote/remote_tree.h"
 #include "runtime/hwhooks.h"
