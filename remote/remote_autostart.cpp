@@ -21,18 +21,15 @@ void report(uint8_t result)
 
 }  // namespace
 
-void remote_autostart_application(remote_autostart_codes set, uint8_t code, remote_token_list* cmd)
+void autostart_remote_application(int16_t entry, uint8_t current_kv, remote_token_list* cmd)
 {
-    const int16_t on = remote_param_keyword(cmd) == set.current_kv ? 1 : 0;
-    report(autostart_set_application(entry_of(set, code), on));
+    const int16_t on = remote_param_keyword(cmd) == current_kv ? 1 : 0;
+    report(autostart_set_application(entry, on));
 }
 
-void remote_autostart_setup_no(remote_autostart_codes set, uint8_t code, remote_token_list* cmd)
-{
-    report(autostart_set_setup_no(entry_of(set, code), remote_param_int(cmd)));
-}
+void autostart_remote_setup_no(int16_t entry, remote_token_list* cmd) { report(autostart_set_setup_no(entry, remote_param_int(cmd))); }
 
-void remote_autostart_time(remote_autostart_codes set, uint8_t code, remote_token_list* cmd)
+void autostart_remote_time(int16_t entry, remote_token_list* cmd)
 {
     date_time t = remote_param_date_time(cmd);
     // A day beyond its month is no date of the calendar: out of range like any other.
@@ -40,13 +37,13 @@ void remote_autostart_time(remote_autostart_codes set, uint8_t code, remote_toke
         report(1);
         return;
     }
-    report(autostart_set_datetime(entry_of(set, code), t));
+    report(autostart_set_datetime(entry, t));
 }
 
-void remote_autostart_query(remote_autostart_codes set, uint8_t code)
+void autostart_remote_reply(int16_t entry, uint8_t code)
 {
     uint8_t record[AUTOSTART_ENTRY_SIZE];
-    autostart_get_entry(entry_of(set, code), record);
+    autostart_get_entry(entry, record);
     const date_time t = dt_decode(record + AUTOSTART_ID_SIZE);
     char id[AUTOSTART_ID_SIZE + 1] = {};
     for (int i = 0; i < AUTOSTART_ID_SIZE; ++i) id[i] = static_cast<char>(record[i]);
@@ -64,6 +61,23 @@ void remote_autostart_query(remote_autostart_codes set, uint8_t code)
     reply_set_int(2, record[AUTOSTART_ID_SIZE + DT_RECORD_SIZE]);
     reply_send();
 }
+
+void remote_autostart_application(remote_autostart_codes set, uint8_t code, remote_token_list* cmd)
+{
+    autostart_remote_application(entry_of(set, code), set.current_kv, cmd);
+}
+
+void remote_autostart_setup_no(remote_autostart_codes set, uint8_t code, remote_token_list* cmd)
+{
+    autostart_remote_setup_no(entry_of(set, code), cmd);
+}
+
+void remote_autostart_time(remote_autostart_codes set, uint8_t code, remote_token_list* cmd)
+{
+    autostart_remote_time(entry_of(set, code), cmd);
+}
+
+void remote_autostart_query(remote_autostart_codes set, uint8_t code) { autostart_remote_reply(entry_of(set, code), code); }
 
 void rlog_autostart_application(uint8_t code, remote_token_list* cmd) { remote_autostart_application(logging_codes, code, cmd); }
 void rlog_autostart_setup_no(uint8_t code, remote_token_list* cmd) { remote_autostart_setup_no(logging_codes, code, cmd); }

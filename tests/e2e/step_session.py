@@ -1,6 +1,7 @@
-"""Headless KV5102 on the step clock with the constant test data, driven by its control channel and by a
-raw client on its COM2 pseudo-terminal (for the end-to-end tests). The clock stands still between runs,
-so each remote exchange runs the clock in small steps until its reply is complete."""
+"""A headless program (KV5102 unless named) on the step clock with the constant test data, driven by its
+control channel and by a raw client on its COM2 pseudo-terminal (for the end-to-end tests). The clock
+stands still between runs, so each remote exchange runs the clock in small steps until its reply is
+complete."""
 import os
 import sys
 import time
@@ -14,9 +15,9 @@ EXCHANGE_STEPS = 600   # 60 s of instrument time for one reply: far beyond any c
 
 
 class Session:
-    def __init__(self, bindir, srcdir, windir=None, start_time="2026-03-01T10:00:00"):
+    def __init__(self, bindir, srcdir, windir=None, start_time="2026-03-01T10:00:00", program="KV5102"):
         testdata = os.path.join(srcdir, "source", "testdata", "fixtures", "constant")
-        self.ins = Instrument(bindir, clock="step", extra=["--testdata", testdata], windir=windir,
+        self.ins = Instrument(bindir, program=program, clock="step", extra=["--testdata", testdata], windir=windir,
                               start_time=start_time)
         self.windir = self.ins.windir
         self.port = None

@@ -8,25 +8,20 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from test_remote import Instrument, Port, check, error_reply, failures  # noqa: E402
 
-# Per program: its version reply and a query and a setting whose routines are not built yet (None: its
-# whole set is built; test_remote_frequency.py covers it).
+# Per program: its version reply. Each program's own tests cover the rest of its set.
 PROGRAMS = [
-    ("KV5101", b'"KV5101",1,0,1', None, None),
-    ("KV5103", b'"KV5103",1,0,2', b"PARAMETER:LEQ? A\n", b"SETUP:N1 50\n"),
-    ("KV5104", b'"KV5104",1,0,2', b"PARAMETER:LEQ? A\n", b"TIME_WGT SLOW\n"),
+    ("KV5101", b'"KV5101",1,0,1'),
+    ("KV5103", b'"KV5103",1,0,2'),
+    ("KV5104", b'"KV5104",1,0,2'),
 ]
 
 
-def run(port, program, version, unbuilt_query, unbuilt_setting):
+def run(port, program, version):
     check(program + " IDENTIFY?", port.query(b"IDENTIFY?\n"), b':IDENTIFY "KT4471"\n')
     check(program + " VERSION?", port.query(b"VERSION?\n"), b":VERSION " + version + b"\n")
     check(program + " header modes", port.query(b"HEADER SHORT;HEADER?;STATUS?;HEADER OFF;VERSION?;HEADER LONG\n"),
           b":H S;:ST P;" + version + b"\n")
     check(program + " STATUS?", port.query(b"STATUS?\n"), b":STATUS PAUSED\n")
-    if unbuilt_query is not None:
-        check(program + " query not built", port.query(unbuilt_query), b":STATUS FUNCTION_NOT_IMPLEMENTED\n")
-        port.command(unbuilt_setting)
-        check(program + " setting not built answers nothing", port.quiet(), b"")
     check(program + " no error", port.query(b"ERROR?\n"), error_reply(0, "NO ERRORS"))
     check(program + " FILE:SPACE?", port.query(b"FILE:SPACE?\n")[:13], b':FILE:SPACE "')
     wrong = [
@@ -46,12 +41,12 @@ def main():
     ap.add_argument("--bindir", required=True)
     ap.add_argument("--srcdir", required=True)
     a = ap.parse_args()
-    for program, version, unbuilt_query, unbuilt_setting in PROGRAMS:
+    for program, version in PROGRAMS:
         inst = Instrument(a.bindir, a.srcdir, program=program)
         try:
             port = Port(inst.link)
             try:
-                run(port, program, version, unbuilt_query, unbuilt_setting)
+                run(port, program, version)
             finally:
                 port.close()
         finally:
