@@ -5,6 +5,7 @@
 #include "apps/frequency/analyser_setup.h"
 #include "apps/frequency/spectrum.h"
 #include "apps/frequency/spectrum_file.h"
+#include "apps/frequency/spectrum_view.h"
 #include "measure/measure.h"
 #include "measure/params.h"
 #include "measure/setup.h"
@@ -62,10 +63,9 @@ uint8_t aux2_keyword(uint8_t mode)
 
 uint8_t rfa_band_list(uint8_t s, std::array<uint8_t, BANDS>& bands)
 {
-    const bool octave = setup_u8(s, SETUP_BANDWIDTH) == BANDWIDTH_OCTAVE;
-    const uint8_t count = octave ? 9 : BANDS, step = octave ? 3 : 1;
-    uint8_t n = octave ? 6 : BAND_LOWEST;
-    for (uint8_t i = 0; i < count; ++i, n = static_cast<uint8_t>(n + step)) bands[i] = n;
+    const uint8_t count = band_bar_count(s);
+    uint8_t n = band_first(s);
+    for (uint8_t i = 0; i < count; ++i, n = band_next(n, s)) bands[i] = n;
     return count;
 }
 
