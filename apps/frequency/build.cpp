@@ -9,6 +9,7 @@
 #include "apps/frequency/spectrum.h"
 #include "apps/frequency/spectrum_file.h"
 #include "apps/frequency/spectrum_view.h"
+#include "apps/newer/measfile_recall.h"
 #include "apps/newer/measfile_store.h"
 #include "measure/measure_build.h"
 #include "remote/serial_link.h"
@@ -26,7 +27,7 @@ constexpr measure_build kv5101_measure = {
     &analyser_setup_build, spectrum_input_tick, spectrum_step, spectrum_request, spectrum_is_stopped,
     spectrum_has_unsaved_data, spectrum_file_size16, nullptr, kv5101_record_dest_table,
     nullptr,   // no statistics
-    spectrum_file_write, spectrum_autostart_need, nullptr, spectrum_save_live, spectrum_apply_recalled_setup,
+    spectrum_file_write, spectrum_autostart_need, nullptr, spectrum_save_live, measfile_apply_recalled_setup,
 };
 
 // No Short logging, no AUX 1 weighting memory; Input/Output changes only AUX 2.

@@ -120,13 +120,3 @@ uint8_t spectrum_save_live(int16_t number)
     return measfile_save_as(number, 0);
 }
 
-uint8_t spectrum_apply_recalled_setup()
-{
-    const uint8_t s = result_slot;
-    setup_from_file = 1;
-    std::memcpy(setup_slots[s & 7].bytes.data(), recalled.msetup.data(), SETUP_MSETUP_SIZE);
-    setup_put8(s, SETUP_DET2_MODE, setup_u8(s, SETUP_TIME_WEIGHTING_COPY) == AVAIL_SEL_PEAK ? DET2_PEAK : DET2_RMS);
-    if (!setup_validate(s)) return 0;
-    params_build_availability_of_slot(s);
-    return 1;
-}

@@ -33,4 +33,3 @@ void autosave_task();
 void autosave_wait_idle();
 // Keeps the live results under `number` once Auto Save is idle (the plug-in's save_as).
 uint8_t spectrum_save_live(int16_t number);
-uint8_t spectrum_apply_recalled_setup();
