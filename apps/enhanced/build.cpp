@@ -11,6 +11,7 @@
 #include "runtime/build.h"
 #include "ui/bargraph.h"
 #include "ui/dispparam.h"
+#include "ui/setup_screen.h"
 #include "ui/ui_build.h"
 
 extern const action_routine kv5103_action_table[];
@@ -18,6 +19,9 @@ extern const action_routine kv5103_action_table[];
 namespace {
 task_block blocks[STORE_TASK_TABLE_ROWS];
 constexpr auto kv5103_task_table = make_store_task_table(blocks, sequence_store_task);
+
+// The Normal form of the setup screens only; the AUX 1 weighting is the current field (no mode memory).
+constexpr setup_screens_build kv5103_setup_screens = {0, -1, 0, 0};
 
 constexpr ui_build kv5103_ui = {
     kv5103::UI_CMD_BOX_OPENED, kv5103::UI_CMD_BOX_CLOSED,
@@ -27,7 +31,7 @@ constexpr ui_build kv5103_ui = {
     serial_reopen,
     1,   // the calibration setup logs Normally
     kv5103::SV_AUTO_START_SHOWN,
-    nullptr,   // the Logging setup screens
+    &kv5103_setup_screens,
     dispparam_refresh_page,
     main_bargraph_refresh,
     nullptr,   // the Logging value fetch

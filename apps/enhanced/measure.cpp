@@ -2,6 +2,8 @@
 // distribution, its 90-byte setup, its data file with mBBStat and the recall buffers of its data files.
 #include "apps/enhanced/measure.h"
 
+#include "apps/newer/measfile_recall.h"
+#include "apps/slm/actions_slm.h"
 #include "apps/slm/backerase.h"
 #include "apps/slm/sequence.h"
 #include "apps/slm/slm_engine.h"
@@ -41,5 +43,5 @@ const setup_build enhanced_setup_build = {
 const measure_build enhanced_measure_build = {
     &enhanced_setup_build, sample_from_files, step,       slm_measure_request, measure_is_stopped,
     slm_measure_has_unsaved_data, header_size, nullptr,   dest_table.data(),   backerase_sample,
-    file_write,           slm_autostart_need,
+    file_write,           slm_autostart_need,       nullptr,             slm_save_live,       measfile_apply_recalled_setup,
 };

@@ -1,0 +1,36 @@
+#include "apps/slm/actions_slm.h"
+
+#include "apps/newer/measfile_store.h"
+#include "measure/divvar.h"
+#include "measure/measure.h"
+#include "measure/measure_build.h"
+#include "measure/setup.h"
+#include "runtime/kernel.h"
+#include "ui/dispparam.h"
+#include "ui/syswin.h"
+
+void slm_stop()
+{
+    DivVar.running = 0;
+    icon_run_state();
+    measure_build_current().request(MEAS_REQUEST_STOP);
+}
+
+void slm_recall_params_save()
+{
+    measpar_copy(1);
+    result_slot = SETUP_SLOT_RECALLED;
+    print_recalled = 1;
+}
+
+void slm_recall_params_restore()
+{
+    print_recalled = 0;
+    measpar_copy(0);
+}
+
+uint8_t slm_save_live(int16_t number)
+{
+    while (sync_count(&sequence_store_sem) >= 0) task_sleep(KERNEL_TICK_MS);
+    return measfile_save_as(number, 0);
+}
