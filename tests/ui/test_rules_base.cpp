@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <set>
 #include <vector>
 
+#include "apps/enhanced/rule_names.h"
 #include "apps/logging/rule_names.h"
 #include "runtime/build.h"
 #include "ui/rules.h"
@@ -24,17 +26,42 @@ uint16_t block_of(const rule_base_info& b, uint16_t pos)
     return 0xFFFF;
 }
 
-TEST(RuleBase, HeaderAndTablesFollowOneAnotherWithoutGaps)
+// What each build's rule base holds; the invariants below hold for every row.
+struct rule_base_row {
+    const char* name;
+    const rule_base_info* base;
+    uint16_t commands, values, variables, actions, rules, rule_words;   // rule_words 0: not checked
+    int16_t init, startup;
+    uint8_t always_var;              // the constant condition's variable (one value only)
+    int most_assignments, most_actions;
+    int16_t second_block_commands[2];   // the commands that share the calibration rules
+    uint8_t calibration_var;
+};
+
+const rule_base_row rule_base_rows[] = {
+    {"KV5102", &kv5102_rule_base, 141, 129, 37, 280, 548, 0, UI_CMD_INIT, UI_CMD_STARTUP, SV_ALWAYS, 14, 7,
+     {UI_KEY_LEFT_SOFT, UI_KEY_CALIBRATE}, SV_CALIBRATION},
+    {"KV5103", &kv5103_rule_base, 141, 137, 36, 269, 548, 2263, kv5103::UI_CMD_INIT, kv5103::UI_CMD_STARTUP,
+     kv5103::SV_ALWAYS, 11, 6, {kv5103::UI_KEY_LEFT_SOFT, kv5103::UI_KEY_CALIBRATE}, kv5103::SV_CALIBRATION},
+};
+
+class EveryRuleBase : public ::testing::TestWithParam<rule_base_row> {};
+INSTANTIATE_TEST_SUITE_P(Builds, EveryRuleBase, ::testing::ValuesIn(rule_base_rows),
+                         [](const ::testing::TestParamInfo<rule_base_row>& i) { return std::string(i.param.name); });
+
+TEST_P(EveryRuleBase, HeaderAndTablesFollowOneAnotherWithoutGaps)
 {
-    const rule_base_info& b = logging();
-    EXPECT_EQ(b.command_count, 141);
-    EXPECT_EQ(b.value_count, 129);
-    EXPECT_EQ(b.variable_count, 37);
-    EXPECT_EQ(b.action_count, 280);
-    EXPECT_EQ(b.rule_count, 548);
+    const rule_base_row& row = GetParam();
+    const rule_base_info& b = *row.base;
+    EXPECT_EQ(b.command_count, row.commands);
+    EXPECT_EQ(b.value_count, row.values);
+    EXPECT_EQ(b.variable_count, row.variables);
+    EXPECT_EQ(b.action_count, row.actions);
+    EXPECT_EQ(b.rule_count, row.rules);
+    if (row.rule_words != 0) EXPECT_EQ(b.rule_word_count, row.rule_words);
     EXPECT_EQ(b.second_block_count, 1);
-    EXPECT_EQ(b.init_command, UI_CMD_INIT);
-    EXPECT_EQ(b.startup_command, UI_CMD_STARTUP);
+    EXPECT_EQ(b.init_command, row.init);
+    EXPECT_EQ(b.startup_command, row.startup);
     // The header holds what the tables say.
     const uint16_t header[] = {0x0300, 0x001C, b.command_count, b.value_count, b.variable_count, b.action_count,
                                b.second_block_count, b.rule_count, b.second_block_table, b.value_map,
@@ -49,9 +76,18 @@ TEST(RuleBase, HeaderAndTablesFollowOneAnotherWithoutGaps)
     EXPECT_EQ(b.size, b.block_table + 2u * (b.command_count + b.second_block_count + 1));
 }
 
-TEST(RuleBase, EveryPositionOnceInBlockOrderAndTheRuleWordsTiled)
+TEST(RuleBase, EnhancedTableOffsets)
 {
-    const rule_base_info& b = logging();
+    const rule_base_info& b = kv5103_rule_base;
+    const uint16_t offsets[] = {b.second_block_table, b.value_map, b.rule_words, b.rule_list, b.block_table};
+    // The rule list and the block table follow the 2263 words of the 548 rules.
+    const uint16_t expected[] = {0x26, 0xB3, 0x13C, 0x12EA, 0x1732};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(offsets[i], expected[i]) << i;
+}
+
+TEST_P(EveryRuleBase, EveryPositionOnceInBlockOrderAndTheRuleWordsTiled)
+{
+    const rule_base_info& b = *GetParam().base;
     uint16_t blocks = static_cast<uint16_t>(b.command_count + b.second_block_count);
     EXPECT_EQ(rules_block_first(b, 0), 0);
     EXPECT_EQ(rules_block_first(b, blocks), b.rule_count);
@@ -72,9 +108,9 @@ TEST(RuleBase, EveryPositionOnceInBlockOrderAndTheRuleWordsTiled)
     for (uint16_t i = 0; i < b.rule_word_count; ++i) EXPECT_NE(owner[i], -1) << "word " << i << " unused";
 }
 
-TEST(RuleBase, ValueCodesBelongToTheirVariables)
+TEST_P(EveryRuleBase, ValueCodesBelongToTheirVariables)
 {
-    const rule_base_info& b = logging();
+    const rule_base_info& b = *GetParam().base;
     std::map<int, int> values_of;
     for (uint16_t v = 0; v < b.value_count; ++v) {
         uint8_t var = rules_variable_of(b, v);
@@ -82,7 +118,12 @@ TEST(RuleBase, ValueCodesBelongToTheirVariables)
         ++values_of[var];
     }
     for (uint16_t var = 0; var < b.variable_count; ++var)
-        EXPECT_GE(values_of[var], var == SV_ALWAYS ? 1 : 2) << "variable " << var;
+        EXPECT_GE(values_of[var], var == GetParam().always_var ? 1 : 2) << "variable " << var;
+}
+
+TEST(RuleBase, ValueCodesOfTheLoggingVariables)
+{
+    const rule_base_info& b = logging();
     struct { uint8_t value, variable; } cases[] = {
         {SV_AUTO_START_COVERED, SV_AUTO_START},     {SV_SETUP_MENU_SHOWN, SV_SETUP_MENU},
         {SV_MESSAGE_BOX_OPEN, SV_MESSAGE_BOX},      {SV_CALIBRATION_SHOWN, SV_CALIBRATION},
@@ -96,9 +137,26 @@ TEST(RuleBase, ValueCodesBelongToTheirVariables)
     EXPECT_EQ(SV_SYSTEM_MENU_CLOSED, 128);
 }
 
-TEST(RuleBase, RuleShapesAndEveryActionUsed)
+TEST(RuleBase, ValueCodesOfTheEnhancedVariables)
 {
-    const rule_base_info& b = logging();
+    namespace e = kv5103;
+    const rule_base_info& b = kv5103_rule_base;
+    struct { uint8_t value, variable; } cases[] = {
+        {e::SV_SETUP_MENU_WEIGHTINGS_OPEN, e::SV_SETUP_MENU},     {e::SV_BACK_ERASE_SHOWN, e::SV_BACK_ERASE},
+        {e::SV_MEASUREMENT_AUTOSTART_ENDED, e::SV_MEASUREMENT},   {e::SV_MEASUREMENT_WARNING_BOX_RUNNING, e::SV_MEASUREMENT},
+        {e::SV_DATA_MENU_PRINT_OPTIONS_OPEN, e::SV_DATA_MENU},    {e::SV_PRINT_OPTIONS_SHOWN, e::SV_PRINT_OPTIONS},
+        {e::SV_PRINTER_SHOWN, e::SV_PRINTER},                     {e::SV_SERIAL_SHOWN, e::SV_SERIAL},
+        {e::SV_ABOUT_SHOWN, e::SV_ABOUT},                         {e::SV_ALWAYS_SET, e::SV_ALWAYS},
+    };
+    for (auto c : cases) EXPECT_EQ(rules_variable_of(b, c.value), c.variable) << "value " << int(c.value);
+    EXPECT_EQ(e::SV_PRINTER, 32);
+    EXPECT_EQ(e::SV_SERIAL, 31);
+    EXPECT_EQ(e::SV_ABOUT_SHOWN, 113);
+}
+
+TEST_P(EveryRuleBase, RuleShapesAndEveryActionUsed)
+{
+    const rule_base_info& b = *GetParam().base;
     std::set<uint16_t> used;
     int most_assignments = 0, most_actions = 0;
     for (uint16_t pos = 0; pos < b.rule_count; ++pos) {
@@ -114,27 +172,34 @@ TEST(RuleBase, RuleShapesAndEveryActionUsed)
         most_assignments = std::max<int>(most_assignments, r.assign_count);
         most_actions = std::max<int>(most_actions, r.action_count);
     }
-    EXPECT_EQ(most_assignments, 14);
-    EXPECT_EQ(most_actions, 7);
+    EXPECT_EQ(most_assignments, GetParam().most_assignments);
+    EXPECT_EQ(most_actions, GetParam().most_actions);
     for (uint16_t a = 0; a < b.action_count; ++a) EXPECT_TRUE(used.count(a)) << "action " << a << " unused";
 }
 
-TEST(RuleBase, SecondBlockIsTheSharedCalibrationRules)
+TEST_P(EveryRuleBase, SecondBlockIsTheSharedCalibrationRules)
 {
-    const rule_base_info& b = logging();
+    const rule_base_row& row = GetParam();
+    const rule_base_info& b = *row.base;
     for (uint16_t c = 0; c < b.command_count; ++c) {
-        bool shares = c == UI_KEY_LEFT_SOFT || c == UI_KEY_CALIBRATE;
+        bool shares = c == row.second_block_commands[0] || c == row.second_block_commands[1];
         EXPECT_EQ(rules_second_block_of(b, c), shares ? 0 : RULE_SECOND_NONE) << "command " << c;
     }
-    EXPECT_EQ(rules_block_first(b, b.command_count), 545);
-    EXPECT_EQ(rules_block_first(b, b.command_count + 1), 548);
-    for (uint16_t pos = 545; pos < 548; ++pos)
-        EXPECT_EQ(rules_variable_of(b, rules_decode(b, pos).equal_codes()[0]), SV_CALIBRATION) << pos;
+    const uint16_t first = rules_block_first(b, b.command_count);
+    EXPECT_EQ(rules_block_first(b, b.command_count + 1), b.rule_count);
+    EXPECT_LT(first, b.rule_count);
+    for (uint16_t pos = first; pos < b.rule_count; ++pos)
+        EXPECT_EQ(rules_variable_of(b, rules_decode(b, pos).equal_codes()[0]), row.calibration_var) << pos;
 }
 
-TEST(RuleBase, RulesThatCanFireTogetherNeverAssignDifferentValuesToOneVariable)
+TEST(RuleBase, LoggingSecondBlockPositions)
 {
-    const rule_base_info& b = logging();
+    EXPECT_EQ(rules_block_first(logging(), logging().command_count), 545);
+}
+
+TEST_P(EveryRuleBase, RulesThatCanFireTogetherNeverAssignDifferentValuesToOneVariable)
+{
+    const rule_base_info& b = *GetParam().base;
     for (uint16_t c = 0; c < b.command_count; ++c) {
         std::vector<uint16_t> positions;
         for (uint16_t p = rules_block_first(b, c); p < rules_block_first(b, static_cast<uint16_t>(c + 1)); ++p)
