@@ -1,6 +1,6 @@
 // Whole-program figures of each headless program that measures, driven through the control channel:
 // instrument seconds per wall second on the fast clock with a measurement running (KV5102 logs to a
-// file on the RAM disk by default), and the CPU share of the idle program on the real clock over 10 s
+// file on the RAM disk by default, KV5103 runs a timed sequence that stores its files), and the CPU share of the idle program on the real clock over 10 s
 // (the program's own CPU time, read from /proc, start-up excluded). A program issue adds its row to
 // measuring_programs.
 #include <benchmark/benchmark.h>
@@ -27,8 +27,13 @@ struct measuring_program {
 };
 
 // KV5102: Pause/Continue starts a measurement with the default setup, which logs to a file.
+// KV5103: a timed sequence set on Meas. Control (Sequence on, No. of Meas. 99, each 1:30 long, longer
+// than the run), then started by Pause/Continue; each measurement's file is stored by the store task.
 const measuring_program measuring_programs[] = {
     {"KV5102", {"key 12"}},
+    {"KV5103", {"key 6", "run 1", "key 8", "key 8", "key 8", "run 1", "key 14", "run 1", "key 10", "run 1", "key 8",
+                "key 9", "run 1", "key 8", "key 8", "key 10", "run 1", "key 14", "run 2", "key 13", "run 1",
+                "key 12"}},
 };
 
 constexpr int FAST_SECONDS = 3600;
