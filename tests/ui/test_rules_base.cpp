@@ -58,7 +58,9 @@ TEST_P(EveryRuleBase, HeaderAndTablesFollowOneAnotherWithoutGaps)
     EXPECT_EQ(b.variable_count, row.variables);
     EXPECT_EQ(b.action_count, row.actions);
     EXPECT_EQ(b.rule_count, row.rules);
-    if (row.rule_words != 0) EXPECT_EQ(b.rule_word_count, row.rule_words);
+    if (row.rule_words != 0) {
+        EXPECT_EQ(b.rule_word_count, row.rule_words);
+    }
     EXPECT_EQ(b.second_block_count, 1);
     EXPECT_EQ(b.init_command, row.init);
     EXPECT_EQ(b.startup_command, row.startup);
