@@ -45,12 +45,12 @@ def copy_file(inst, name):
     return data
 
 
-def wait_paused(inst, seconds):
+def wait_status(inst, status, seconds):
     deadline = time.time() + seconds
     while time.time() < deadline:
-        if ask(inst, "STATUS?") == "P":
+        if ask(inst, "STATUS?") == status:
             return True
-        time.sleep(0.5)
+        time.sleep(0.2)
     return False
 
 
@@ -70,11 +70,9 @@ def run(inst):
     inst.read()
     inst.write("CONTINUE")
     inst.read()
-    if ask(inst, "STATUS?") != "M":
-        print("SKIP sequence checks: Pause/Continue does not start a measurement in this build yet")
-        ask(inst, "ERROR?")
-        return
-    check("sequence ended", wait_paused(inst, 240), True)
+    # The engine starts at its next second boundary.
+    check("sequence running", wait_status(inst, "M", 3), True)
+    check("sequence ended", wait_status(inst, "P", 240), True)
     listing = ask(inst, 'FILE:DIRECTORY? "*.M03"')
     for name in ("002.M03", "003.M03"):
         check("listing names %s (%r)" % (name, listing), '"%s"' % name in listing, True)
