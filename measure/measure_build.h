@@ -34,6 +34,10 @@ struct measure_build {
     uint8_t (*save_as)(int16_t number);
     // The setup of the data file just read, into the result slot; 0 invalid. Null: the Logging form.
     uint8_t (*recalled_setup_apply)();
+    // 1 when a reset would lose a measurement not yet saved (the warnings of the setup screens, the
+    // calibration and the Reset key); null: the Logging form, which asks the totals and the log
+    // destination.
+    uint8_t (*has_unsaved_data)();
 };
 
 // The Logging program's engine and setup, which the other programs also start from.

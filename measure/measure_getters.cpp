@@ -206,6 +206,7 @@ uint8_t measure_logged_data_unsaved()
 
 uint8_t measure_has_unsaved_data()
 {
+    if (const auto own = measure_build_current().has_unsaved_data) return own();
     return setup_u8(current_setup_slot, SETUP_LOG_DESTINATION) == 0 && meas_unsaved &&
                    live_totals.ticks >= 60u * TICKS_PER_SECOND
                ? 1

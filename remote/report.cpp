@@ -19,6 +19,7 @@
 #include "runtime/format.h"
 #include "runtime/texts.h"
 #include "measure/params.h"
+#include "ui/outlist.h"
 
 
 
@@ -39,7 +40,6 @@ enum : uint16_t {
     T_STAT_TIME_W = 276, T_CAL_HISTORY_HEAD = 395, T_NA = 411, T_MARKER = 415,
 };
 constexpr int DET2_COMBINATION_TEXTS = 9;
-constexpr uint8_t OUTPUT_ITEM_DISTRIBUTION = 25;
 constexpr int LOG_COLUMN = 6;          // width of a logged-data column
 constexpr int LOG_PAGE_ENTRIES = 5;    // entries on one page beside the marker column
 constexpr int SETUP_SCAN_COUNT = 71;   // the scan count of the analyser's setup
@@ -78,9 +78,6 @@ char table_a[PRINT_BUFFER_SIZE], table_b[PRINT_BUFFER_SIZE], table_units[PRINT_B
 uint8_t sample_buffer[REPORT_RECORD_MAX];
 
 bool aborted() { return print_abort_requested != 0; }   // every section stops while a cancel is pending
-// The output selection of the newer programs is not kept yet: every item counts as selected, as in the
-// Logging program.
-bool output_item_selected(uint8_t) { return true; }
 void distribution_edge(int16_t edge, char* out);   // tenths right-aligned in 5, empty beyond +-9999
 void section_title(uint16_t text);                 // empty line, title, separator
 void append(char* buffer, size_t size, const char* text);   // bounded strcat
@@ -95,8 +92,9 @@ cal_record report_cal();                 // the calibration of the printed measu
 uint32_t report_cal_marker();            // its initial-calibration marker (the microphone number)
 const uint8_t* report_log_setup();       // its log setup
 // "Bandwidth:" and the weighting line under it, values in the second column.
+// bandwidth_value: the text of the Bandwidth value; null: the bandwidth's name.
 void print_bandwidth_lines(uint16_t bandwidth_text, uint16_t wgt_text, uint16_t center_text, uint8_t weighting,
-                           bool indent);
+                           bool indent, const char* bandwidth_value = nullptr);
 // One page of five logged entries: title, column heads, every record.
 void print_log_page(fs_handle h, const uint8_t* setup, int page, int pages, int record_size);
 uint32_t record_period_ms(uint32_t n);   // the length of record n's log period
@@ -166,12 +164,13 @@ uint32_t report_cal_marker()
 const uint8_t* report_log_setup() { return print_recalled != 0 ? recalled.log_setup.data() : log_setup_live; }
 
 void print_bandwidth_lines(uint16_t bandwidth_text, uint16_t wgt_text, uint16_t center_text, uint8_t weighting,
-                           bool indent)
+                           bool indent, const char* bandwidth_value)
 {
     const uint8_t slot = result_slot;
     const uint8_t bandwidth = setup_u8(slot, SETUP_BANDWIDTH);
     std::string label = indent ? "  " : "";
-    print_value_line((label + text(bandwidth_text)).c_str(), nullptr, get_text(T_BANDWIDTHS, bandwidth), nullptr);
+    print_value_line((label + text(bandwidth_text)).c_str(), nullptr,
+                     bandwidth_value != nullptr ? bandwidth_value : get_text(T_BANDWIDTHS, bandwidth), nullptr);
     const uint16_t name = bandwidth == BANDWIDTH_BROADBAND ? wgt_text : center_text;
     print_value_line((label + text(name)).c_str(), nullptr, get_text(T_FREQ_W, weighting), nullptr);
 }
@@ -392,7 +391,7 @@ void print_serial_range_lines()
     print_value_line(text(T_RANGE), nullptr, value, "dB");
 }
 
-void print_settings()
+void print_settings_head()
 {
     if (aborted()) return;
     const uint8_t slot = result_slot;
@@ -403,6 +402,31 @@ void print_settings()
     std::snprintf(value, sizeof value, "%d", setup_s16(slot, SETUP_PEAK_THRESHOLD) / 10);
     print_value_line(text(T_PEAKS_OVER), nullptr, value, "dB");
     print_value_line(text(T_EXCH_RATE), nullptr, get_text(T_EXCHANGE, setup_u8(slot, SETUP_EXCHANGE_RATE)), "dB");
+}
+
+void print_settings_detectors(const char* bandwidth_value)
+{
+    if (aborted()) return;
+    const uint8_t slot = result_slot;
+    const uint8_t w2 = setup_u8(slot, SETUP_WEIGHTING2);
+    print_text_line(text(T_DET1_RMS));
+    print_bandwidth_lines(T_BANDWIDTH, T_FREQ_WGT, T_CENTER_FREQ, setup_u8(slot, SETUP_WEIGHTING1), true,
+                          bandwidth_value);
+    print_text_line(text(T_DET2_BROAD));
+    // Only the peak and RMS settings of detector 2 have a name; the others print no value.
+    const int det2 = setup_u8(slot, SETUP_DET2_MODE);
+    const int index = w2 + 3 * (det2 - 1) - 1;
+    const bool named = det2 >= DET2_PEAK && index >= 0 && index < DET2_COMBINATION_TEXTS;
+    print_value_line((std::string("  ") + text(T_WEIGHTING)).c_str(), nullptr,
+                     named ? get_text(T_DET2_COMBINATIONS, static_cast<uint8_t>(index)) : "", nullptr);
+}
+
+void print_settings()
+{
+    if (aborted()) return;
+    const uint8_t slot = result_slot;
+    char value[REPORT_TEXT_SIZE];
+    print_settings_head();
 
     const uint8_t mode = setup_u8(slot, SETUP_LOG_MODE);
     print_value_line(text(T_PERIOD_TIME), nullptr, get_text(T_LOG_MODES, mode), nullptr);
@@ -414,20 +438,12 @@ void print_settings()
     }
     print_value_line(text(T_LOGGED_EVERY), nullptr, value, nullptr);
 
-    const uint8_t w2 = setup_u8(slot, SETUP_WEIGHTING2);
     if (mode != 0) {
         print_text_line(text(T_DET2_RMS));
-        print_bandwidth_lines(T_SHORT_BANDWIDTH, T_SHORT_FREQ_WGT, T_SHORT_CENTER_FREQ, w2, true);
+        print_bandwidth_lines(T_SHORT_BANDWIDTH, T_SHORT_FREQ_WGT, T_SHORT_CENTER_FREQ,
+                              setup_u8(slot, SETUP_WEIGHTING2), true);
     } else {
-        print_text_line(text(T_DET1_RMS));
-        print_bandwidth_lines(T_BANDWIDTH, T_FREQ_WGT, T_CENTER_FREQ, setup_u8(slot, SETUP_WEIGHTING1), true);
-        print_text_line(text(T_DET2_BROAD));
-        // Only the peak and RMS settings of detector 2 have a name; the others print no value.
-        const int det2 = setup_u8(slot, SETUP_DET2_MODE);
-        const int index = w2 + 3 * (det2 - 1) - 1;
-        const bool named = det2 >= DET2_PEAK && index >= 0 && index < DET2_COMBINATION_TEXTS;
-        print_value_line((std::string("  ") + text(T_WEIGHTING)).c_str(), nullptr,
-                         named ? get_text(T_DET2_COMBINATIONS, static_cast<uint8_t>(index)) : "", nullptr);
+        print_settings_detectors(nullptr);
     }
     print_incidence_lines();
 }
@@ -481,16 +497,15 @@ void print_results()
     }
 }
 
-void print_rms_results(int mode)
+void print_rms_heading(int mode, const char* bandwidth_value)
 {
-    constexpr int rms1_count = sizeof rms1_rows / sizeof rms1_rows[0];
-    if (aborted() || (rms1_count == 0 && RMS2_ROWS == 0)) return;
+    if (aborted()) return;
     const uint8_t slot = result_slot;
     const uint8_t bandwidth = setup_u8(slot, SETUP_BANDWIDTH);
     const uint8_t w1 = setup_u8(slot, SETUP_WEIGHTING1), w2 = setup_u8(slot, SETUP_WEIGHTING2);
     section_title(T_RMS_RESULTS);
     if (mode == 1) {
-        print_bandwidth_lines(T_BANDWIDTH, T_FREQ_WGT, T_CENTER_FREQ, w1, false);
+        print_bandwidth_lines(T_BANDWIDTH, T_FREQ_WGT, T_CENTER_FREQ, w1, false, bandwidth_value);
     } else {
         print_value_line(text(T_BANDWIDTH), get_text(T_BANDWIDTHS, bandwidth), text(T_BROAD_BAND), nullptr);
         if (bandwidth == BANDWIDTH_BROADBAND) {
@@ -500,17 +515,30 @@ void print_rms_results(int mode)
             print_value_line(text(T_FREQ_WGT), nullptr, get_text(T_FREQ_W, w2), nullptr);
         }
     }
+}
+
+void print_rms_results(int mode)
+{
+    constexpr int rms1_count = sizeof rms1_rows / sizeof rms1_rows[0];
+    if (aborted() || (rms1_count == 0 && RMS2_ROWS == 0)) return;
+    print_rms_heading(mode, nullptr);
     if (rms1_count > 0) {
         print_separator_line();
         print_result_list(rms1_rows, rms1_count, mode);
     }
 }
 
-void print_peak_results()
+void print_peak_heading()
 {
     if (aborted()) return;
     section_title(T_PEAK_RESULTS);
     print_value_line(text(T_FREQ_WGT), nullptr, get_text(T_FREQ_W, setup_u8(result_slot, SETUP_WEIGHTING2)), nullptr);
+}
+
+void print_peak_results()
+{
+    if (aborted()) return;
+    print_peak_heading();
     print_separator_line();
     print_result_list(peak_rows, sizeof peak_rows / sizeof peak_rows[0], 1);
 }
@@ -601,7 +629,7 @@ void print_distribution_line(report_dist_flags& flags, uint32_t& remaining, uint
 
 void print_statistics()
 {
-    if (aborted() || !output_item_selected(OUTPUT_ITEM_DISTRIBUTION)) return;
+    if (aborted() || !outlist_item_selected(OUTPUT_ITEM_DISTRIBUTION)) return;
     const level_distribution d =
         print_recalled != 0 ? level_distribution_decode(recalled.distribution.data()) : live_distribution;
     section_title(T_STAT_RESULTS);

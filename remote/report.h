@@ -43,11 +43,21 @@ void print_settings();
 void print_serial_range_lines();
 // "Sound Incidence:" and "Windscreen Correction:".
 void print_incidence_lines();
+// The settings section's title with the serial number, range, peak threshold and exchange rate, and
+// the two detectors' lines (bandwidth_value: the text of the Bandwidth value, null: the bandwidth's
+// name), which the programs' own forms of the section share.
+void print_settings_head();
+void print_settings_detectors(const char* bandwidth_value);
 void print_calibration();
 void print_overall();
 void print_results();
 void print_rms_results(int mode);
+// The RMS section's title and bandwidth and weighting lines for mode 1 (detector 2 the peak detector)
+// or 2 (both detectors RMS); bandwidth_value as for print_settings_detectors.
+void print_rms_heading(int mode, const char* bandwidth_value);
 void print_peak_results();
+// The peak section's title and its weighting line.
+void print_peak_heading();
 void print_short_results();
 void print_logged_data(const char* name);
 void print_cal_history();

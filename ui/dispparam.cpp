@@ -347,17 +347,24 @@ uint8_t dispparam_selected_row() { return highlight.row; }
 
 void dispparam_display_draw()
 {
+    dispparam_display_draw_with([](uint8_t s) {
+        params_build_availability(setup_u8(s, SETUP_DET2_MODE), setup_u8(s, SETUP_WEIGHTING1),
+                                  setup_u8(s, SETUP_WEIGHTING2), setup_u8(s, SETUP_AUX1_MODE),
+                                  setup_u8(s, SETUP_AUX2_MODE), setup_s8(s, SETUP_AVAIL_SEL1),
+                                  setup_s8(s, SETUP_AVAIL_SEL2));
+    });
+}
+
+void dispparam_display_draw_with(void (*availability)(uint8_t slot))
+{
     measure_set_overload_callback(overload_changed);
     result_slot = current_setup_slot;
     DivVar.recalled = 0;
-    const uint8_t s = result_slot;
-    params_build_availability(setup_u8(s, SETUP_DET2_MODE), setup_u8(s, SETUP_WEIGHTING1), setup_u8(s, SETUP_WEIGHTING2),
-                              setup_u8(s, SETUP_AUX1_MODE), setup_u8(s, SETUP_AUX2_MODE), setup_s8(s, SETUP_AVAIL_SEL1),
-                              setup_s8(s, SETUP_AVAIL_SEL2));
+    availability(result_slot);
     main_screen_draw(0);
     icon_run_state();
     icon_battery(static_cast<int8_t>(DivVar.battery_level));
-    marker_indicator_draw();
+    if (ui_build_current().marker_indicator) marker_indicator_draw();
 }
 
 void dispparam_display_next_page()

@@ -56,6 +56,9 @@ uint8_t dispparam_selected_row();
 // ---- Actions of the measurement display (the routines the action tables bind) --------------------------
 // Draws the live display: result slot := current slot, availability, main_screen_draw(0), status icons.
 void dispparam_display_draw();
+// The same with a program's availability rule for the slot; the marker indicator only in the programs
+// that show one.
+void dispparam_display_draw_with(void (*availability)(uint8_t slot));
 // The next page (after the last one page 0), the bar graph redrawn, then dispparam_display_draw.
 void dispparam_display_next_page();
 void dispparam_values_on();

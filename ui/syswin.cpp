@@ -220,6 +220,7 @@ void overload_indicator()
 
 uint8_t overload_occurred()
 {
+    if (const auto own = ui_build_current().overload_occurred) return own();
     uint32_t ticks;
     if (DivVar.page == 1)
         ticks = DivVar.recalled == 0 ? live_totals.overload_ticks

@@ -24,6 +24,10 @@ struct ui_build {
     // The value of a display line's parameter (dispparam_fetch_value's arguments); null: the Logging form.
     void (*value_fetch)(const param_descriptor& d, int32_t* value, uint32_t* seconds, uint8_t* prefix,
                         date_time* when, uint8_t page);
+    // 1 when the shown results hold an overload (overload_occurred); null: the Logging form.
+    uint8_t (*overload_occurred)();
+    // 1 when output item n (0..25) is selected for reports and the selection list; null: every item is.
+    uint8_t (*item_selected)(uint8_t item);
 };
 
 // The running program's.

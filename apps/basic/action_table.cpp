@@ -3,6 +3,7 @@
 #include "apps/common/actions_not_built.h"
 #include "apps/basic/action_names.h"
 #include "apps/basic/rule_names.h"
+#include "apps/slm/display_slm.h"
 #include "runtime/build.h"
 
 extern const action_routine kv5104_action_table[];
@@ -83,7 +84,7 @@ const action_routine kv5104_action_table[] = {
     action_not_built_yet<73>,                // 73 ACT_BOX_UP
     action_not_built_yet<74>,                // 74 ACT_CAL_LEFT
     action_not_built_yet<75>,                // 75 ACT_CAL_RIGHT
-    action_not_built_yet<76>,                // 76 ACT_PRINT_ABORT
+    print_abort,                             // 76 ACT_PRINT_ABORT
     action_not_built_yet<77>,                // 77 ACT_CAL_BACKUP
     action_not_built_yet<78>,                // 78 ACT_WAIT_2S
     action_not_built_yet<79>,                // 79 ACT_POST_BOX_CLOSED
@@ -95,10 +96,10 @@ const action_routine kv5104_action_table[] = {
     action_not_built_yet<85>,                // 85 ACT_CAL_UNDO
     action_not_built_yet<86>,                // 86 ACT_OPEN_CAL_MENU
     action_not_built_yet<87>,                // 87 ACT_SHOW_CAL_HISTORY
-    action_not_built_yet<88>,                // 88 ACT_SHOW_PRINTING
+    show_printing_box,                       // 88 ACT_SHOW_PRINTING
     action_not_built_yet<89>,                // 89 ACT_MEAS_RESET
     action_not_built_yet<90>,                // 90 ACT_CAL_STAMP
-    action_not_built_yet<91>,                // 91 ACT_PRINT_REQUEST
+    print_request,                           // 91 ACT_PRINT_REQUEST
     action_not_built_yet<92>,                // 92 ACT_CAL_SAVE
     action_not_built_yet<93>,                // 93 ACT_CAL_RUN
     action_not_built_yet<94>,                // 94 ACT_CAL_RESULT_DRAW
@@ -128,7 +129,7 @@ const action_routine kv5104_action_table[] = {
     action_not_built_yet<118>,               // 118 ACT_POST_RECALL_ENDED
     action_not_built_yet<119>,               // 119 ACT_POST_CLOSE_RECALL
     action_not_built_yet<120>,               // 120 ACT_POST_BACK_TO_FILE_MANAGER
-    action_not_built_yet<121>,               // 121 ACT_POST_PRINT_OPTIONS_CLOSED
+    post<kv5104::UI_CMD_PRINT_OPTIONS_CLOSED>, // 121 ACT_POST_PRINT_OPTIONS_CLOSED
     action_not_built_yet<122>,               // 122 ACT_POST_RECALL_PREVIOUS
     action_not_built_yet<123>,               // 123 ACT_POST_OPEN_FILE_MENU
     action_not_built_yet<124>,               // 124 ACT_POST_RECALL_NEXT
@@ -136,29 +137,29 @@ const action_routine kv5104_action_table[] = {
     action_not_built_yet<126>,               // 126 ACT_POST_PARAM_SELECT_UP
     action_not_built_yet<127>,               // 127 ACT_POST_SHOW_FILE_MANAGER
     action_not_built_yet<128>,               // 128 ACT_POST_RECALL_START
-    action_not_built_yet<129>,               // 129 ACT_POST_SHOW_PRINT_OPTIONS
+    post<kv5104::UI_CMD_SHOW_PRINT_OPTIONS>, // 129 ACT_POST_SHOW_PRINT_OPTIONS
     action_not_built_yet<130>,               // 130 ACT_TAGLIST_HIGHLIGHT
-    action_not_built_yet<131>,               // 131 ACT_PRINT_FILES_BOX
+    print_files_box,                         // 131 ACT_PRINT_FILES_BOX
     action_not_built_yet<132>,               // 132 ACT_ASK_DELETE_ALL
     action_not_built_yet<133>,               // 133 ACT_ASK_DELETE_TAGGED
     action_not_built_yet<134>,               // 134 ACT_SHOW_DISK_SUMMARY
     action_not_built_yet<135>,               // 135 ACT_FILELIST_COUNT
     action_not_built_yet<136>,               // 136 ACT_FILELIST_DOWN
-    action_not_built_yet<137>,               // 137 ACT_PRINTOPT_DOWN
+    slm_display_actions<kv5104::names>::print_options_down, // 137 ACT_PRINTOPT_DOWN
     action_not_built_yet<138>,               // 138 ACT_FILELIST_UP
-    action_not_built_yet<139>,               // 139 ACT_PRINTOPT_UP
+    slm_display_actions<kv5104::names>::print_options_up, // 139 ACT_PRINTOPT_UP
     action_not_built_yet<140>,               // 140 ACT_RECALL_LOAD
     action_not_built_yet<141>,               // 141 ACT_RECALL_LOAD_FIRST
     action_not_built_yet<142>,               // 142 ACT_VALUES_OFF
     action_not_built_yet<143>,               // 143 ACT_TAGLIST_UNHIGHLIGHT
-    action_not_built_yet<144>,               // 144 ACT_PRINTOPT_STORE
+    loglist_store_mask,                      // 144 ACT_PRINTOPT_STORE
     action_not_built_yet<145>,               // 145 ACT_DISPPARAMS_RESTORE
     action_not_built_yet<146>,               // 146 ACT_DISPPARAMS_SAVE
     action_not_built_yet<147>,               // 147 ACT_OPEN_DATA_MENU
     action_not_built_yet<148>,               // 148 ACT_VALUES_ON
     action_not_built_yet<149>,               // 149 ACT_FILELIST_DRAW
     action_not_built_yet<150>,               // 150 ACT_OPEN_FILE_MENU
-    action_not_built_yet<151>,               // 151 ACT_PRINTOPT_DRAW
+    slm_print_options_draw,                  // 151 ACT_PRINTOPT_DRAW
     action_not_built_yet<152>,               // 152 ACT_RECALL_ERROR_DRAW
     action_not_built_yet<153>,               // 153 ACT_RECALLED_DRAW
     action_not_built_yet<154>,               // 154 ACT_SAVE_IN_FILE
@@ -189,10 +190,10 @@ const action_routine kv5104_action_table[] = {
     action_not_built_yet<179>,               // 179 ACT_WEIGHTINGS_CHECK
     action_not_built_yet<180>,               // 180 ACT_DISPLAY_LABELS
     action_not_built_yet<181>,               // 181 ACT_DISPLAY_SHOWN
-    action_not_built_yet<182>,               // 182 ACT_DISPLAY_DRAW
+    slm_display_draw,                        // 182 ACT_DISPLAY_DRAW
     action_not_built_yet<183>,               // 183 ACT_BARGRAPH_DRAW
     action_not_built_yet<184>,               // 184 ACT_SOFTKEY_BAR_OFF
-    action_not_built_yet<185>,               // 185 ACT_SOFTKEYS_BLANK_UNLESS_BARGRAPH
+    slm_softkeys_blank_unless_bargraph,      // 185 ACT_SOFTKEYS_BLANK_UNLESS_BARGRAPH
     action_not_built_yet<186>,               // 186 ACT_POST_RANGE_CLOSED
     action_not_built_yet<187>,               // 187 ACT_RANGE_LEFT
     action_not_built_yet<188>,               // 188 ACT_RANGE_RIGHT
@@ -218,7 +219,7 @@ const action_routine kv5104_action_table[] = {
     action_not_built_yet<208>,               // 208 ACT_SHOW_RESET_WARNING
     action_not_built_yet<209>,               // 209 ACT_SEQUENCE_KEY
     action_not_built_yet<210>,               // 210 ACT_POWER_KEY
-    action_not_built_yet<211>,               // 211 ACT_RESET_KEY
+    slm_display_actions<kv5104::names>::reset_key, // 211 ACT_RESET_KEY
     action_not_built_yet<212>,               // 212 ACT_NONE
     action_not_built_yet<213>,               // 213 ACT_POWERDOWN_SCREEN
     action_not_built_yet<214>,               // 214 ACT_STARTUP_POST

@@ -1,10 +1,12 @@
 // The Basic SLM program's build data: its task table, its rule base and the parts the shared code
 // reaches. Its engine is the Enhanced SLM engine reduced; until its screens and command set are built,
-// its actions only leave their numbers on the debug output, and it brings no remote set or printouts.
+// its actions only leave their numbers on the debug output, and it brings no remote set.
 #include "apps/common/system.h"
 #include "apps/common/task_rows.h"
+#include "apps/newer/params_newer.h"
 #include "apps/basic/measure.h"
 #include "apps/basic/rule_names.h"
+#include "apps/slm/display_slm.h"
 #include "apps/slm/sequence.h"
 #include "measure/measure_build.h"
 #include "remote/serial_link.h"
@@ -14,6 +16,7 @@
 #include "ui/ui_build.h"
 
 extern const action_routine kv5104_action_table[];
+extern const print_build kv5104_print;
 
 namespace {
 task_block blocks[STORE_TASK_TABLE_ROWS];
@@ -30,12 +33,14 @@ constexpr ui_build kv5104_ui = {
     nullptr,   // the Logging setup screens
     dispparam_refresh_page,
     main_bargraph_refresh,
-    nullptr,   // the Logging value fetch
+    slm_fetch_value,
+    slm_overload_occurred,
+    param_is_selected,
 };
 }  // namespace
 
 const build_data kv5104_build = {
     "KV5104", kv5104_task_table.data(), static_cast<int>(STORE_TASK_TABLE_ROWS), &blocks[STORE_TASK_TABLE_ROWS - 1],
     kv5104_key_map, &kv5104_remote_set, kv5104_app_records, &kv5104_rule_base, kv5104_action_table, kv5104::ACTION_COUNT,
-    &basic_measure_build, &shared_system_hooks, &kv5104_ui, nullptr, nullptr,
+    &basic_measure_build, &shared_system_hooks, &kv5104_ui, &kv5104_print, nullptr,
 };

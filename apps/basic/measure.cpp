@@ -108,4 +108,6 @@ const measure_build basic_measure_build = {
     &basic_setup_build, sample_from_files, step,   slm_measure_request, measure_is_stopped,
     slm_measure_has_unsaved_data, header_size, nullptr, dest_table.data(), nullptr,
     file_write,         slm_autostart_need, basic_serves,
+    nullptr,            nullptr,
+    slm_measure_has_unsaved_data,
 };

@@ -10,6 +10,7 @@
 #include "apps/enhanced/action_names.h"
 #include "apps/enhanced/actions_enhanced.h"
 #include "apps/enhanced/rule_names.h"
+#include "apps/slm/display_slm.h"
 #include "apps/slm/actions_slm.h"
 #include "apps/slm/backerase.h"
 #include "measure/setup.h"
@@ -146,7 +147,7 @@ const action_routine kv5103_action_table[] = {
     show_printing_box,                       // 97 ACT_SHOW_PRINTING
     action_meas_reset,                       // 98 ACT_MEAS_RESET
     cal_action_stamp,                        // 99 ACT_CAL_STAMP
-    action_not_built_yet<100>,               // 100 ACT_PRINT_REQUEST
+    print_request,                           // 100 ACT_PRINT_REQUEST
     cal_action_save,                         // 101 ACT_CAL_SAVE
     [] { cal_action_run(UI_CMD_CAL_RESULT); },  // 102 ACT_CAL_RUN
     [] { cal_page_draw(3); },                // 103 ACT_CAL_RESULT_DRAW
@@ -192,21 +193,21 @@ const action_routine kv5103_action_table[] = {
     datafile_keys::show_disk_summary,        // 143 ACT_SHOW_DISK_SUMMARY
     filelist_count,                          // 144 ACT_FILELIST_COUNT
     datafile_keys::filelist_down,            // 145 ACT_FILELIST_DOWN
-    action_not_built_yet<146>,               // 146 ACT_PRINTOPT_DOWN
+    slm_display_actions<kv5103::names>::print_options_down, // 146 ACT_PRINTOPT_DOWN
     datafile_keys::filelist_up,              // 147 ACT_FILELIST_UP
-    action_not_built_yet<148>,               // 148 ACT_PRINTOPT_UP
+    slm_display_actions<kv5103::names>::print_options_up, // 148 ACT_PRINTOPT_UP
     datafile_keys::recall_load,              // 149 ACT_RECALL_LOAD
     datafile_keys::recall_load_first,        // 150 ACT_RECALL_LOAD_FIRST
     dispparam_values_off,                    // 151 ACT_VALUES_OFF
     taglist_invert_cursor,                   // 152 ACT_TAGLIST_UNHIGHLIGHT
-    action_not_built_yet<153>,               // 153 ACT_PRINTOPT_STORE
+    loglist_store_mask,                      // 153 ACT_PRINTOPT_STORE
     slm_recall_params_restore,               // 154 ACT_DISPPARAMS_RESTORE
     slm_recall_params_save,                  // 155 ACT_DISPPARAMS_SAVE
     open_and_draw_menu<slm::data_menu>,      // 156 ACT_OPEN_DATA_MENU
     dispparam_values_on,                     // 157 ACT_VALUES_ON
     datafile_keys::filelist_draw,            // 158 ACT_FILELIST_DRAW
     open_and_draw_menu<menus::open>,         // 159 ACT_OPEN_FILE_MENU
-    action_not_built_yet<160>,               // 160 ACT_PRINTOPT_DRAW
+    slm_print_options_draw,                  // 160 ACT_PRINTOPT_DRAW
     datafile_keys::recall_error_draw,        // 161 ACT_RECALL_ERROR_DRAW
     recalled_display_draw,                   // 162 ACT_RECALLED_DRAW
     datafile_keys::save_in_file,             // 163 ACT_SAVE_IN_FILE
@@ -240,7 +241,7 @@ const action_routine kv5103_action_table[] = {
     setup_keys::weightings_check,            // 191 ACT_WEIGHTINGS_CHECK
     dispparam_draw_labels,                   // 192 ACT_DISPLAY_LABELS
     no_effect,                               // 193 ACT_DISPLAY_SHOWN
-    action_not_built_yet<194>,               // 194 ACT_DISPLAY_DRAW
+    slm_display_draw,                        // 194 ACT_DISPLAY_DRAW
     dispparam_bargraph_draw,                 // 195 ACT_BARGRAPH_DRAW
     action_softkey_bar_off,                  // 196 ACT_SOFTKEY_BAR_OFF
     dispparam_softkeys,                      // 197 ACT_SOFTKEYS_WEIGHTINGS
@@ -269,7 +270,7 @@ const action_routine kv5103_action_table[] = {
     slm::show_reset_warning,                 // 220 ACT_SHOW_RESET_WARNING
     slm::sequence_key,                       // 221 ACT_SEQUENCE_KEY
     keys::power_key,                         // 222 ACT_POWER_KEY
-    action_not_built_yet<223>,               // 223 ACT_RESET_KEY
+    slm_display_actions<kv5103::names>::reset_key, // 223 ACT_RESET_KEY
     enhanced_post_back_erase,                // 224 ACT_POST_BACK_ERASE
     action_powerdown_screen,                 // 225 ACT_POWERDOWN_SCREEN
     post<UI_CMD_STARTUP_DONE>,               // 226 ACT_STARTUP_POST

@@ -1,10 +1,12 @@
 // The Enhanced SLM program's build data: its task table, its rule base, its measurement plug-in and the
 // parts the shared code reaches. Until its own screens and command set are built, its actions only
-// leave their numbers on the debug output, and it brings no remote set or printouts.
+// leave their numbers on the debug output, and it brings no remote set.
 #include "apps/common/system.h"
 #include "apps/common/task_rows.h"
+#include "apps/newer/params_newer.h"
 #include "apps/enhanced/measure.h"
 #include "apps/enhanced/rule_names.h"
+#include "apps/slm/display_slm.h"
 #include "apps/slm/sequence.h"
 #include "measure/measure_build.h"
 #include "remote/serial_link.h"
@@ -15,6 +17,7 @@
 #include "ui/ui_build.h"
 
 extern const action_routine kv5103_action_table[];
+extern const print_build kv5103_print;
 
 namespace {
 task_block blocks[STORE_TASK_TABLE_ROWS];
@@ -34,12 +37,14 @@ constexpr ui_build kv5103_ui = {
     &kv5103_setup_screens,
     dispparam_refresh_page,
     main_bargraph_refresh,
-    nullptr,   // the Logging value fetch
+    slm_fetch_value,
+    slm_overload_occurred,
+    param_is_selected,
 };
 }  // namespace
 
 const build_data kv5103_build = {
     "KV5103", kv5103_task_table.data(), static_cast<int>(STORE_TASK_TABLE_ROWS), &blocks[STORE_TASK_TABLE_ROWS - 1],
     kv5103_key_map, &kv5103_remote_set, kv5103_app_records, &kv5103_rule_base, kv5103_action_table, kv5103::ACTION_COUNT,
-    &enhanced_measure_build, &shared_system_hooks, &kv5103_ui, nullptr, nullptr,
+    &enhanced_measure_build, &shared_system_hooks, &kv5103_ui, &kv5103_print, nullptr,
 };

@@ -13,6 +13,7 @@
 #include "apps/newer/measfile_store.h"
 #include "measure/measure_build.h"
 #include "remote/serial_link.h"
+#include "apps/newer/params_newer.h"
 #include "runtime/build.h"
 #include "ui/setup_screen.h"
 #include "ui/ui_build.h"
@@ -45,6 +46,8 @@ constexpr ui_build kv5101_ui = {
     spectrum_refresh_page,
     spectrum_bargraph_refresh,
     spectrum_line_value,
+    nullptr,   // the view marks its own overload
+    param_is_selected,
 };
 }  // namespace
 

@@ -19,4 +19,6 @@ const ui_build logging_ui = {
     dispparam_refresh_page,
     main_bargraph_refresh,
     nullptr,   // the Logging value fetch
+    nullptr,   // the overload of the shown page
+    nullptr,   // every output item is printed
 };
