@@ -38,6 +38,9 @@ struct measure_build {
     // calibration and the Reset key); null: the Logging form, which asks the totals and the log
     // destination.
     uint8_t (*has_unsaved_data)();
+    // 1: the program has no Short logging, so a setup's log_mode byte is never read (the display, the
+    // reports and the setup code work as in Normal logging); 0: the Logging form.
+    uint8_t no_short_logging;
 };
 
 // The Logging program's engine and setup, which the other programs also start from.

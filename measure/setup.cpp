@@ -10,6 +10,7 @@
 #include "measure/records.h"
 #include "runtime/apptable.h"
 #include "runtime/assert.h"
+#include "runtime/build.h"
 #include "runtime/datetime.h"
 #include "runtime/fs.h"
 #include "runtime/mailbox.h"
@@ -204,7 +205,12 @@ log_param setup_log_param(uint8_t slot, int offset)
 }
 
 int setup_size() { return this_setup_build().size; }
-uint8_t setup_short_period(uint8_t slot) { return setup_u8(slot, SETUP_LOG_MODE) == 1 ? 1 : 0; }
+uint8_t setup_short_period(uint8_t slot)
+{
+    if (program_build_is_set() && program_build().measure != nullptr && measure_build_current().no_short_logging)
+        return 0;
+    return setup_u8(slot, SETUP_LOG_MODE) == 1 ? 1 : 0;
+}
 uint8_t setup_file_number(uint8_t slot) { return slot >= 3 && slot <= 6 ? static_cast<uint8_t>(slot - 2) : 0; }
 uint8_t setup_slot_of_file(uint8_t file) { return file == 0 ? 1 : static_cast<uint8_t>(file + 2); }
 

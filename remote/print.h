@@ -37,6 +37,9 @@ struct print_build {
     // 1: the current measurement is data file 000, the file being logged (named in the report, and
     // waited for while it is closed); 0: it lives in memory only.
     uint8_t current_is_file;
+    // 1: a result that the display-parameter availability does not offer prints "N.A."; 0: every
+    // result is taken as available.
+    uint8_t marks_unavailable;
 };
 
 extern uint8_t print_kind;

@@ -16,6 +16,7 @@
 #include "measure/setup.h"
 #include "remote/print.h"
 #include "runtime/assert.h"
+#include "runtime/build.h"
 #include "runtime/format.h"
 #include "runtime/texts.h"
 #include "measure/params.h"
@@ -78,6 +79,12 @@ char table_a[PRINT_BUFFER_SIZE], table_b[PRINT_BUFFER_SIZE], table_units[PRINT_B
 uint8_t sample_buffer[REPORT_RECORD_MAX];
 
 bool aborted() { return print_abort_requested != 0; }   // every section stops while a cancel is pending
+// The program's reports print "N.A." for what the availability does not offer.
+bool marks_unavailable()
+{
+    const print_build* p = program_build().print;
+    return p != nullptr && p->marks_unavailable != 0;
+}
 void distribution_edge(int16_t edge, char* out);   // tenths right-aligned in 5, empty beyond +-9999
 void section_title(uint16_t text);                 // empty line, title, separator
 void append(char* buffer, size_t size, const char* text);   // bounded strcat
@@ -252,7 +259,7 @@ void print_format_result(char* label, char* first, char* second, char* unit, uin
 {
     param_descriptor d{};
     d.b[PD_ID] = id;
-    d.b[PD_AVAILABLE] = 1;
+    d.b[PD_AVAILABLE] = marks_unavailable() ? param_availability[id < PARAM_COUNT ? id : 0].flags & 0x80 : 1;
     d.b[PD_TIME_W] = time_w;
     param_fill(d);
 

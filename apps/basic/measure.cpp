@@ -109,5 +109,5 @@ const measure_build basic_measure_build = {
     slm_measure_has_unsaved_data, header_size, nullptr, dest_table.data(), nullptr,
     file_write,         slm_autostart_need, basic_serves,
     nullptr,            nullptr,
-    slm_measure_has_unsaved_data,
+    slm_measure_has_unsaved_data, 1,   // no Short logging
 };

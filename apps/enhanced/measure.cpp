@@ -44,5 +44,5 @@ const measure_build enhanced_measure_build = {
     &enhanced_setup_build, sample_from_files, step,       slm_measure_request, measure_is_stopped,
     slm_measure_has_unsaved_data, header_size, nullptr,   dest_table.data(),   backerase_sample,
     file_write,           slm_autostart_need,       nullptr,             slm_save_live,       measfile_apply_recalled_setup,
-    slm_measure_has_unsaved_data,
+    slm_measure_has_unsaved_data, 1,   // no Short logging
 };

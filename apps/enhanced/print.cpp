@@ -14,5 +14,6 @@ void file_sections() { slm_print_file(form); }
 
 }  // namespace
 
-// The current measurement is the live one: this program keeps no data file 000.
-const print_build kv5103_print = {slm_print_kinds<kv5103::names>, 4, file_sections, 0};
+// The current measurement is the live one (this program keeps no data file 000); what the setup of the
+// printed measurement cannot give prints "N.A.".
+const print_build kv5103_print = {slm_print_kinds<kv5103::names>, 4, file_sections, 0, 1};
