@@ -84,7 +84,7 @@ const action_routine kv5104_action_table[] = {
     action_not_built_yet<73>,                // 73 ACT_BOX_UP
     action_not_built_yet<74>,                // 74 ACT_CAL_LEFT
     action_not_built_yet<75>,                // 75 ACT_CAL_RIGHT
-    print_abort,                             // 76 ACT_PRINT_ABORT
+    action_not_built_yet<76>,                // 76 ACT_PRINT_ABORT
     action_not_built_yet<77>,                // 77 ACT_CAL_BACKUP
     action_not_built_yet<78>,                // 78 ACT_WAIT_2S
     action_not_built_yet<79>,                // 79 ACT_POST_BOX_CLOSED
@@ -96,7 +96,7 @@ const action_routine kv5104_action_table[] = {
     action_not_built_yet<85>,                // 85 ACT_CAL_UNDO
     action_not_built_yet<86>,                // 86 ACT_OPEN_CAL_MENU
     action_not_built_yet<87>,                // 87 ACT_SHOW_CAL_HISTORY
-    show_printing_box,                       // 88 ACT_SHOW_PRINTING
+    action_not_built_yet<88>,                // 88 ACT_SHOW_PRINTING
     action_not_built_yet<89>,                // 89 ACT_MEAS_RESET
     action_not_built_yet<90>,                // 90 ACT_CAL_STAMP
     print_request,                           // 91 ACT_PRINT_REQUEST
@@ -129,7 +129,7 @@ const action_routine kv5104_action_table[] = {
     action_not_built_yet<118>,               // 118 ACT_POST_RECALL_ENDED
     action_not_built_yet<119>,               // 119 ACT_POST_CLOSE_RECALL
     action_not_built_yet<120>,               // 120 ACT_POST_BACK_TO_FILE_MANAGER
-    post<kv5104::UI_CMD_PRINT_OPTIONS_CLOSED>, // 121 ACT_POST_PRINT_OPTIONS_CLOSED
+    action_not_built_yet<121>,               // 121 ACT_POST_PRINT_OPTIONS_CLOSED
     action_not_built_yet<122>,               // 122 ACT_POST_RECALL_PREVIOUS
     action_not_built_yet<123>,               // 123 ACT_POST_OPEN_FILE_MENU
     action_not_built_yet<124>,               // 124 ACT_POST_RECALL_NEXT
@@ -137,9 +137,9 @@ const action_routine kv5104_action_table[] = {
     action_not_built_yet<126>,               // 126 ACT_POST_PARAM_SELECT_UP
     action_not_built_yet<127>,               // 127 ACT_POST_SHOW_FILE_MANAGER
     action_not_built_yet<128>,               // 128 ACT_POST_RECALL_START
-    post<kv5104::UI_CMD_SHOW_PRINT_OPTIONS>, // 129 ACT_POST_SHOW_PRINT_OPTIONS
+    action_not_built_yet<129>,               // 129 ACT_POST_SHOW_PRINT_OPTIONS
     action_not_built_yet<130>,               // 130 ACT_TAGLIST_HIGHLIGHT
-    print_files_box,                         // 131 ACT_PRINT_FILES_BOX
+    action_not_built_yet<131>,               // 131 ACT_PRINT_FILES_BOX
     action_not_built_yet<132>,               // 132 ACT_ASK_DELETE_ALL
     action_not_built_yet<133>,               // 133 ACT_ASK_DELETE_TAGGED
     action_not_built_yet<134>,               // 134 ACT_SHOW_DISK_SUMMARY
@@ -193,7 +193,7 @@ const action_routine kv5104_action_table[] = {
     slm_display_draw,                        // 182 ACT_DISPLAY_DRAW
     action_not_built_yet<183>,               // 183 ACT_BARGRAPH_DRAW
     action_not_built_yet<184>,               // 184 ACT_SOFTKEY_BAR_OFF
-    slm_softkeys_blank_unless_bargraph,      // 185 ACT_SOFTKEYS_BLANK_UNLESS_BARGRAPH
+    action_not_built_yet<185>,               // 185 ACT_SOFTKEYS_BLANK_UNLESS_BARGRAPH
     action_not_built_yet<186>,               // 186 ACT_POST_RANGE_CLOSED
     action_not_built_yet<187>,               // 187 ACT_RANGE_LEFT
     action_not_built_yet<188>,               // 188 ACT_RANGE_RIGHT

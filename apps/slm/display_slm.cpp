@@ -6,9 +6,7 @@
 #include "measure/records.h"
 #include "measure/recfile.h"
 #include "measure/setup.h"
-#include "ui/bargraph.h"
 #include "ui/dispparam.h"
-#include "ui/syswin.h"
 #include "ui/taglist.h"
 
 void slm_fetch_value(const param_descriptor& d, int32_t* value, uint32_t* seconds, uint8_t* prefix, date_time* when,
@@ -45,9 +43,4 @@ void slm_print_options_draw()
 {
     loglist_open();
     loglist_draw_lines();
-}
-
-void slm_softkeys_blank_unless_bargraph()
-{
-    if (!bargraph_is_active(main_bargraph)) softkeys_show(0, 0);
 }

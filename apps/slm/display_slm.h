@@ -21,8 +21,6 @@ uint8_t slm_overload_occurred();
 void slm_display_draw();
 // The Print Options list opened on its first item with the lines of its first page.
 void slm_print_options_draw();
-// Soft keys blanked unless the main bar graph is shown.
-void slm_softkeys_blank_unless_bargraph();
 
 template <class N>
 struct slm_display_actions {
