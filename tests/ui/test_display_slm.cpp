@@ -8,8 +8,10 @@
 #include <cstring>
 #include <vector>
 
+#include "apps/enhanced/rule_names.h"
 #include "apps/slm/display_slm.h"
 #include "measure/divvar.h"
+#include "measure/engine.h"
 #include "measure/measure.h"
 #include "measure/measure_build.h"
 #include "measure/records.h"
@@ -20,6 +22,7 @@
 #include "ui/bargraph.h"
 #include "ui/display.h"
 #include "ui/dispparam.h"
+#include "ui/listbox.h"
 #include "ui/syswin.h"
 
 namespace {
@@ -45,6 +48,7 @@ protected:
         live_basic = {};
         live_totals = {};
         recalled = {};
+        meas_unsaved = 0;
         program_build_set(&kv5102_build);
         app_table_init();
     }
@@ -103,6 +107,60 @@ TEST_F(SlmDisplay, OverloadMarkFollowsTheShownResults)
     setup_from_file = 0;
     EXPECT_EQ(overload_occurred(), 0);
     DivVar.page = 0;
+}
+
+// The command the dispatcher would take next, -1 for none.
+int16_t next_command()
+{
+    sync_object* box = get_command_mailbox();
+    if (sync_count(box) == 0) return -1;
+    queue_node* n = mbox_accept(box);
+    n->link = nullptr;
+    return reinterpret_cast<code_msg*>(n)->code;
+}
+
+TEST_F(SlmDisplay, ResetAsksFirstOnlyAfterSixtySecondsUnsaved)
+{
+    using names = kv5103::names;
+    struct reset_case {
+        uint32_t ticks;
+        uint8_t unsaved;
+        bool asks;
+    };
+    // The period alone counts (this program keeps no totals and no log destination).
+    const reset_case cases[] = {{59 * 160 + 159, 1, false}, {60 * 160, 1, true}, {600 * 160, 0, false}};
+    for (const reset_case& c : cases) {
+        SCOPED_TRACE(c.ticks);
+        mailbox_reset();
+        listbox = {};
+        eng.req_reset = 0;
+        live_basic.ticks = c.ticks;
+        meas_unsaved = c.unsaved;
+        EXPECT_EQ(measure_has_unsaved_data(), c.asks ? 1 : 0);   // also the setup screens' and calibration's test
+        slm_display_actions<names>::reset_key();
+        if (c.asks) {
+            EXPECT_EQ(listbox.follow_up, names::UI_CMD_RESET_WARNING_CLOSED);
+            EXPECT_EQ(next_command(), names::UI_CMD_DISPLAY_WARNING);
+            EXPECT_EQ(eng.req_reset, 0);
+        } else {
+            EXPECT_EQ(next_command(), -1);
+            EXPECT_NE(eng.req_reset, 0);
+        }
+    }
+    eng.req_reset = 0;
+}
+
+TEST_F(SlmDisplay, LinesFollowTheNormalWeightingRuleWhateverTheLogModeByteHolds)
+{
+    // Bytes 54 .. 78 are the Logging program's and never read here: a 1 in its log_mode byte (a file
+    // from elsewhere) must not turn the lines into Short-mode lines of detector 2.
+    setup_put8(1, SETUP_LOG_MODE, 1);
+    setup_put8(1, SETUP_WEIGHTING1, 1);
+    setup_put8(1, SETUP_WEIGHTING2, 2);
+    dispparam_set(1, LEQ, 3, 1);
+    EXPECT_EQ(dispparam_table[0].b[PD_DETECTOR], 1);
+    EXPECT_EQ(dispparam_table[0].b[PD_FREQ_W], 1);
+    EXPECT_EQ(setup_short_period(1), 0);
 }
 
 }  // namespace
