@@ -168,7 +168,7 @@ void remote_executor_handle(remote_exec_msg* m)
         remote_error_record(m->error, m->context);
         break;
     case REMOTE_MSG_END:
-        reply_end_of_message();
+        reply_end_of_message(m->query);
         break;
     default:
         soft_error();

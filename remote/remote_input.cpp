@@ -37,6 +37,7 @@ uint8_t state;
 uint8_t current_byte;
 uint8_t kind;
 bool query_flag;
+bool message_query;   // the link was told of a query in this message: only then does it send a response
 remote_token* token;            // text of the current header keyword or parameter
 remote_token* context;          // error context of the current unit
 bool lexing;                    // the block is being lexed and not yet reported consumed
@@ -179,6 +180,7 @@ bool end_unit()
     }
     if (query_flag) {
         link_query_received();
+        message_query = true;
         query_flag = false;
     }
     remote_post_command(false);
@@ -195,6 +197,7 @@ void end_message(bool take_new_token)
     }
     if (query_flag) {
         link_query_received();
+        message_query = true;
         query_flag = false;
     }
     block_consumed_check();
@@ -272,6 +275,7 @@ void run_action(uint8_t a)
             return;
         }
         link_query_received();
+        message_query = true;
         query_flag = false;
         remote_post_command(false);
         new_token();
@@ -382,6 +386,8 @@ void remote_post_end()
 {
     exec_take t = take_exec_msg();
     t.msg->kind = REMOTE_MSG_END;
+    t.msg->query = message_query;
+    message_query = false;
     post_exec(t);
 }
 
@@ -407,6 +413,7 @@ void remote_input_reset()
 {
     state = 0;
     query_flag = false;
+    message_query = false;
     lexing = false;
     token = nullptr;
     context = nullptr;

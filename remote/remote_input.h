@@ -15,6 +15,7 @@ struct remote_exec_msg {
     remote_token_list* command;      // the parsed command (kind 1), handed to the executor
     uint16_t error;                  // interface error number (kind 2)
     remote_token* context;           // its context text (kind 2), handed to the executor
+    bool query;                      // the message held a query (kind 3, its end)
 };
 
 // Interface errors of the lexer and the link.

@@ -22,6 +22,7 @@ link_out_buffer* buffer;        // current output buffer
 uint16_t written;               // bytes in it
 uint16_t out_state;             // 0 nothing yet, 1 header last, 2 value last, 3 next response begins
 uint16_t response_state;        // 0 nothing written for this message, 1 written, 2 a write failed
+bool part_queued;               // a full buffer of this message's response went to the link
 uint8_t writer_mode = HEADER_LONG;
 
 constexpr uint16_t OUTPUT_CAPACITY = LINK_BUFFER_SIZE;
@@ -149,10 +150,11 @@ void reply_send()
     mbox_post(&reply_box, &r->link);
 }
 
-void reply_end_of_message()
+void reply_end_of_message(bool query)
 {
     held = take_record();
     held->kind = REPLY_END;
+    held->slots[0].integer = query ? 1 : 0;
     reply_send();
 }
 
@@ -197,6 +199,7 @@ bool reply_reserve(uint16_t n)
 {
     if (link_mode_changed()) reply_take_buffer();
     if (OUTPUT_CAPACITY - written >= n) return true;
+    part_queued = true;
     uint8_t r = link_queue_output(false, written);
     reply_take_buffer();
     return r != 0;
@@ -296,6 +299,7 @@ bool reply_put_bytes(const void* data, uint32_t n)
     if (link_mode_changed()) reply_take_buffer();
     while (n > 0) {
         if (written == OUTPUT_CAPACITY) {
+            part_queued = true;
             uint8_t r = link_queue_output(false, written);
             reply_take_buffer();
             if (r == 0) return failed();
@@ -332,6 +336,7 @@ void reply_writer_reset()
 {
     out_state = 0;
     response_state = 0;
+    part_queued = false;
     writer_mode = HEADER_LONG;
     reply_take_buffer();
 }
@@ -347,6 +352,7 @@ void reply_handle(const reply_record& r)
         reply_take_buffer();
         out_state = 0;
         response_state = 0;
+        part_queued = false;
         break;
     case REPLY_WRITE: {
         if (response_state == 2) break;
@@ -368,6 +374,15 @@ void reply_handle(const reply_record& r)
         break;
     }
     case REPLY_END:
+        // The link sends a response only to a message with a query; one written for a message without
+        // (a setting that answers) would go out in place of the next query's, and every later answer
+        // one message late. Still in the writer's buffer, it is dropped.
+        if (r.slots[0].integer == 0 && response_state != 0 && !part_queued) {
+            written = 0;
+            out_state = 0;
+            response_state = 0;
+            break;
+        }
         // An end that cannot be queued (the link dropped the full buffer before it while discarding) is
         // ended by an abort all the same: the link counts the discarded response as done only at an
         // end-marked buffer, and without one it would drop the next response instead.
@@ -377,6 +392,7 @@ void reply_handle(const reply_record& r)
             reply_abort();
         }
         response_state = 0;
+        part_queued = false;
         break;
     case REPLY_HEADER_MODE:
         writer_mode = static_cast<uint8_t>(r.slots[0].integer);

@@ -44,7 +44,8 @@ void reply_set_ints(int16_t a, int16_t b, int16_t c);
 void reply_set_real(int slot, uint16_t type, float value);
 void reply_set_string(int slot, uint16_t length, const char* text);
 void reply_send();
-void reply_end_of_message();
+// The end of a message; `query` when it held a query (only then is its response sent).
+void reply_end_of_message(bool query);
 void reply_device_clear();
 void reply_set_header_mode(uint8_t mode);
 uint8_t reply_executor_header_mode();

@@ -12,6 +12,7 @@
 #include "measure/setup.h"
 #include "remote/remote_input.h"
 #include "runtime/apptable.h"
+#include "runtime/build.h"
 #include "runtime/fs.h"
 #include "support/memdisk.h"
 #include "support_remote.h"
@@ -121,3 +122,27 @@ TEST(Lockups, ACopyOfADamagedFileEndsShortAndTheInterfaceGoesOn)
 }
 
 }  // namespace
+
+// A setting that answers (the not-implemented test-mode settings of a newer program's set) in a message
+// without a query: its answer is dropped, never sent in place of the next query's; with a query in the
+// same message it goes out before the query's answer.
+TEST(Lockups, AnAnswerToAMessageWithoutAQueryIsNotSentLater)
+{
+    remote_test_reset_instrument();
+    program_build_set(&kv5103_build);
+    const std::vector<std::string> out =
+        remote_test_script({"TESTMODE:START_DECAY\n", "IDENTIFY?\n", "TESTMODE:INITIAL_CALIBRATION\n", "VERSION?\n",
+                            "TESTMODE:START_DECAY;:IDENTIFY?\n", "TESTMODE:START_DECAY;IDENTIFY?\n", "VERSION?\n"});
+    const std::vector<std::string> want = {
+        "TESTMODE:START_DECAY\n",
+        "IDENTIFY?\n:IDENTIFY \"KT4471\"\n",
+        "TESTMODE:INITIAL_CALIBRATION\n",
+        "VERSION?\n:VERSION \"KV5103\",1,0,2\n",
+        "TESTMODE:START_DECAY;:IDENTIFY?\n:STATUS FUNCTION_NOT_IMPLEMENTED;:IDENTIFY \"KT4471\"\n",
+        // The query's header is unknown (TESTMODE:IDENTIFY?): no query reached the link, nothing is sent.
+        "TESTMODE:START_DECAY;IDENTIFY?\n",
+        "VERSION?\n:VERSION \"KV5103\",1,0,2\n",
+    };
+    EXPECT_EQ(out, want);
+    program_build_set(&kv5102_build);
+}
