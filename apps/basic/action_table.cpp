@@ -224,7 +224,7 @@ const action_routine kv5104_action_table[] = {
     dispparam_clear_line,                    // 175 ACT_PARAM_CLEAR_LINE
     dispparam_param_next,                    // 176 ACT_PARAM_NEXT
     dispparam_bargraph_off,                  // 177 ACT_BARGRAPH_OFF
-    action_not_built_yet<178>,               // 178 ACT_PARAM_SELECT_DONE
+    dispparam_select_end,                    // 178 ACT_PARAM_SELECT_DONE
     setup_keys::weightings_check,            // 179 ACT_WEIGHTINGS_CHECK
     dispparam_draw_labels,                   // 180 ACT_DISPLAY_LABELS
     no_effect,                               // 181 ACT_DISPLAY_SHOWN

@@ -218,9 +218,9 @@ TEST_F(BasicActions, AFreshDiskGetsTheSetupFilesAndAWrongSelectionIsReplaced)
 // action has its routine.
 TEST_F(BasicActions, EveryActionIsBuiltButThoseStillWaiting)
 {
-    const std::array<int, 12> waiting = {ACT_PRINT_REQUEST, ACT_PRINTOPT_DOWN, ACT_PRINTOPT_UP, ACT_PRINTOPT_STORE,
+    const std::array<int, 11> waiting = {ACT_PRINT_REQUEST, ACT_PRINTOPT_DOWN, ACT_PRINTOPT_UP, ACT_PRINTOPT_STORE,
                                          ACT_DISPPARAMS_RESTORE, ACT_DISPPARAMS_SAVE, ACT_PRINTOPT_DRAW,
-                                         ACT_PARAM_SELECT_DONE, ACT_DISPLAY_DRAW, ACT_STOP, 201, ACT_RESET_KEY};
+                                         ACT_DISPLAY_DRAW, ACT_STOP, 201, ACT_RESET_KEY};
     const auto stand_ins = []<size_t... N>(std::index_sequence<N...>) {
         return std::array<action_routine, sizeof...(N)>{&action_not_built_yet<static_cast<int>(N)>...};
     }(std::make_index_sequence<ACTION_COUNT>());
