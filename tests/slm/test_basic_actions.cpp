@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "apps/basic/action_names.h"
 #include "apps/basic/actions_setup.h"
@@ -24,6 +25,8 @@
 #include "runtime/build.h"
 #include "runtime/host/host.h"
 #include "runtime/texts.h"
+#include "runtime/mailbox.h"
+#include "support_rules.h"
 #include "support_slm.h"
 #include "ui/dialog.h"
 #include "ui/dialog_fields.h"
@@ -228,6 +231,64 @@ TEST_F(BasicActions, EveryActionIsBuiltButThoseStillWaiting)
         const bool waits = std::find(waiting.begin(), waiting.end(), a) != waiting.end();
         EXPECT_EQ(kv5104_build.action_table[a] == stand_ins[static_cast<size_t>(a)], waits) << "action " << a;
     }
+}
+
+// ---- The rules through the dispatcher ------------------------------------------------------------------
+
+using actions = std::vector<int>;
+std::vector<std::pair<actions, uint8_t>> seen;   // what each step ran, and SV_MEASUREMENT after it
+
+void note(const actions& a) { seen.emplace_back(a, rules_var(SV_MEASUREMENT)); }
+
+// Auto start (nothing on the PC posts the wake-up command): the wake-up arms, the due event starts, and
+// the stop of the one timed measurement of the sequence powers down.
+void autostart_scenario()
+{
+    note({});
+    note(rules_command(UI_CMD_AUTOSTART_WAKEUP));
+    note(rules_key(EV_AUTOSTART_DUE));
+    setup_put8(current_setup_slot, SETUP_SEQUENCE_C2, 0);   // no other measurement follows
+    note(rules_key(EV_MEAS_STOP));
+}
+
+class BasicRules : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        disk = std::make_unique<msr_disk>();
+        basic_prepare();
+        // The posting actions and the sequence end run for real; the start-up post does not, so that
+        // the program stays starting for the wake-up command.
+        rules_harness_begin(kv5104_build, {ACT_POST_SHOW_DISPLAY, ACT_SEQUENCE_KEY});
+    }
+    void TearDown() override
+    {
+        rules_harness_end();
+        disk.reset();
+    }
+    std::unique_ptr<msr_disk> disk;
+};
+
+TEST_F(BasicRules, WakeUpStartsTheAutoStartAndItsTimedMeasurementPowersDown)
+{
+    seen.clear();
+    rules_harness_run(autostart_scenario);
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].second, SV_MEASUREMENT_STARTING);
+    const actions& wake = seen[1].first;
+    ASSERT_GE(wake.size(), 3u);
+    EXPECT_EQ(actions(wake.begin(), wake.begin() + 3), (actions{ACT_AUTOSTART_CHECK, ACT_POST_SHOW_DISPLAY, ACT_MEAS_RESET}));
+    EXPECT_EQ(seen[1].second, SV_MEASUREMENT_AUTOSTART_ARMED);
+    ASSERT_FALSE(seen[2].first.empty());
+    EXPECT_EQ(seen[2].first.front(), ACT_START);
+    EXPECT_EQ(seen[2].second, SV_MEASUREMENT_AUTOSTART_RUNNING);
+    // The stop, the sequence end (which posts the auto-start power-down), then the power-down screen.
+    const actions& end = seen[3].first;
+    ASSERT_GE(end.size(), 2u);
+    EXPECT_EQ(end[0], 201);
+    EXPECT_EQ(end[1], ACT_SEQUENCE_KEY);
+    EXPECT_NE(std::find(end.begin(), end.end(), ACT_POWERDOWN_SCREEN), end.end());
+    EXPECT_EQ(seen[3].second, SV_MEASUREMENT_POWER_DOWN);
 }
 
 }  // namespace
