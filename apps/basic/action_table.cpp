@@ -191,8 +191,8 @@ const action_routine kv5104_action_table[] = {
     dispparam_values_off,                    // 142 ACT_VALUES_OFF
     taglist_invert_cursor,                   // 143 ACT_TAGLIST_UNHIGHLIGHT
     loglist_store_mask,                      // 144 ACT_PRINTOPT_STORE
-    action_not_built_yet<145>,               // 145 ACT_DISPPARAMS_RESTORE
-    action_not_built_yet<146>,               // 146 ACT_DISPPARAMS_SAVE
+    slm_recall_params_restore,               // 145 ACT_DISPPARAMS_RESTORE
+    slm_recall_params_save,                  // 146 ACT_DISPPARAMS_SAVE
     open_and_draw_menu<slm::data_menu>,      // 147 ACT_OPEN_DATA_MENU
     dispparam_values_on,                     // 148 ACT_VALUES_ON
     datafile_keys::filelist_draw,            // 149 ACT_FILELIST_DRAW
@@ -246,8 +246,8 @@ const action_routine kv5104_action_table[] = {
     post<UI_CMD_OPEN_DATA_MENU>,             // 197 ACT_POST_OPEN_DATA_MENU
     post<UI_CMD_OPEN_SYSTEM_MENU>,           // 198 ACT_POST_OPEN_SYSTEM_MENU
     action_start,                            // 199 ACT_START
-    action_not_built_yet<200>,               // 200 ACT_STOP
-    action_not_built_yet<201>,               // 201 ACT_STOP
+    slm_stop,                                // 200 ACT_STOP
+    slm_stop,                                // 201 ACT_STOP
     action_shutdown,                         // 202 ACT_SHUTDOWN
     datafiles::autostart_check,              // 203 ACT_AUTOSTART_CHECK
     save_setup_file,                         // 204 ACT_SAVE_SETUP_FILE

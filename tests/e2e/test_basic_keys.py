@@ -2,7 +2,8 @@
 weighting under "BW/TW:" and its Ok writes both into SETUP_0.M04; with the Meas. Control sequence on
 (one measurement of 00:00:30) Pause/Continue makes a timed measurement that stores exactly one data
 file and stops; the file has the records of the Basic SLM program and -30000 at the exact offsets of
-the results the selected time weighting (Slow) does not produce."""
+the results the selected time weighting (Slow) does not produce; Save in File of the Data Files menu
+then keeps the live results as the next file, blanked alike."""
 import os
 import struct
 import sys
@@ -89,6 +90,12 @@ def sequence(s):
     return files_of(s).get("001.M04", b"")
 
 
+def save_in_file(s):
+    s.keys(DATA_FILES, LEFT_SOFT, seconds=3)   # the first item: Save in File
+    c.eq("Save in File keeps the next number", data_files(s), ["001.M04", "002.M04"])
+    return files_of(s).get("002.M04", b"")
+
+
 def stored_file(data):
     c.eq("data file size with a peak detector 2", len(data), 430)
     if len(data) != 430:
@@ -113,9 +120,11 @@ def main():
     text = ScreenText(args.srcdir)
     with Session(args.bindir, args.srcdir, program="KV5104") as s:
         bw_tw(s, text)
-        data = sequence(s)
+        stored = sequence(s)
+        saved = save_in_file(s)
         s.quit()
-    stored_file(data)
+    for data in (stored, saved):
+        stored_file(data)
     return c.report()
 
 

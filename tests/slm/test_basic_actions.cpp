@@ -221,9 +221,8 @@ TEST_F(BasicActions, AFreshDiskGetsTheSetupFilesAndAWrongSelectionIsReplaced)
 // action has its routine.
 TEST_F(BasicActions, EveryActionIsBuiltButThoseStillWaiting)
 {
-    const std::array<int, 11> waiting = {ACT_PRINT_REQUEST, ACT_PRINTOPT_DOWN, ACT_PRINTOPT_UP, ACT_PRINTOPT_STORE,
-                                         ACT_DISPPARAMS_RESTORE, ACT_DISPPARAMS_SAVE, ACT_PRINTOPT_DRAW,
-                                         ACT_DISPLAY_DRAW, ACT_STOP, 201, ACT_RESET_KEY};
+    const std::array<int, 7> waiting = {ACT_PRINT_REQUEST, ACT_PRINTOPT_DOWN, ACT_PRINTOPT_UP, ACT_PRINTOPT_STORE,
+                                        ACT_PRINTOPT_DRAW, ACT_DISPLAY_DRAW, ACT_RESET_KEY};
     const auto stand_ins = []<size_t... N>(std::index_sequence<N...>) {
         return std::array<action_routine, sizeof...(N)>{&action_not_built_yet<static_cast<int>(N)>...};
     }(std::make_index_sequence<ACTION_COUNT>());
@@ -231,6 +230,8 @@ TEST_F(BasicActions, EveryActionIsBuiltButThoseStillWaiting)
         const bool waits = std::find(waiting.begin(), waiting.end(), a) != waiting.end();
         EXPECT_EQ(kv5104_build.action_table[a] == stand_ins[static_cast<size_t>(a)], waits) << "action " << a;
     }
+    // The stop of the Pause/Continue key and of a measurement stop are one routine.
+    EXPECT_EQ(kv5104_build.action_table[ACT_STOP], kv5104_build.action_table[201]);
 }
 
 // ---- The rules through the dispatcher ------------------------------------------------------------------
