@@ -217,19 +217,13 @@ TEST_F(BasicActions, AFreshDiskGetsTheSetupFilesAndAWrongSelectionIsReplaced)
     }
 }
 
-// The lines another change binds (the print request, the display draw, the Reset key and the output
-// selection list); every other action has its routine.
 TEST_F(BasicActions, EveryActionHasItsRoutine)
 {
-    const std::array<int, 7> bound_elsewhere = {ACT_PRINT_REQUEST, ACT_PRINTOPT_DOWN, ACT_PRINTOPT_UP,
-                                                ACT_PRINTOPT_STORE, ACT_PRINTOPT_DRAW, ACT_DISPLAY_DRAW, ACT_RESET_KEY};
     const auto stand_ins = []<size_t... N>(std::index_sequence<N...>) {
         return std::array<action_routine, sizeof...(N)>{&action_not_built_yet<static_cast<int>(N)>...};
     }(std::make_index_sequence<ACTION_COUNT>());
-    for (int a = 0; a < ACTION_COUNT; ++a) {
-        if (std::find(bound_elsewhere.begin(), bound_elsewhere.end(), a) != bound_elsewhere.end()) continue;
+    for (int a = 0; a < ACTION_COUNT; ++a)
         EXPECT_NE(kv5104_build.action_table[a], stand_ins[static_cast<size_t>(a)]) << "action " << a;
-    }
     // The stop of the Pause/Continue key and of a measurement stop are one routine.
     EXPECT_EQ(kv5104_build.action_table[ACT_STOP], kv5104_build.action_table[201]);
 }
