@@ -185,9 +185,11 @@ void measure_tick()
             }
         }
     }
-    if (running && eng.tick_in_second % eng.stat_interval == 0) {
+    // A program without statistics never sets their interval: it takes no sample at all.
+    void (*take)(int16_t) = measure_build_current().stat_sample;
+    if (running && take != nullptr && eng.tick_in_second % eng.stat_interval == 0) {
         const int16_t sample = eng.stat_source == 1 ? f1.slow_level : eng.stat_source == 2 ? eng.impulse[0] : f1.fast_level;
-        if (void (*take)(int16_t) = measure_build_current().stat_sample) take(sample);
+        take(sample);
     }
 }
 

@@ -465,9 +465,14 @@ void dispparam_redraw_line() { step_selected(0, 0, 0); }
 
 void dispparam_select_done()
 {
+    softkeys_hide();
+    dispparam_select_end();
+}
+
+void dispparam_select_end()
+{
     dispparam_clear_highlight();
     status_cells_clear(2 | 4 | 16 | 32);
-    softkeys_hide();
     overload_latch_icon();
     gfx_release();
     gfx_hold();

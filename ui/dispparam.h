@@ -83,5 +83,7 @@ void dispparam_time_weighting();
 void dispparam_redraw_line();
 // Ends the selection: highlight off, status cells 2, 3, 5, 6 cleared, soft keys hidden.
 void dispparam_select_done();
+// The same with the soft keys left as they are (a selection under the bar graph drew none).
+void dispparam_select_end();
 // The soft keys of the selection: "Freq W." and "Time W." where the line offers them.
 void dispparam_softkeys();

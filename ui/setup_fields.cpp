@@ -22,9 +22,15 @@ constexpr uint32_t PRESET_MIN = 30, PRESET_MAX = 359999;
 
 bool short_form() { return setup_screens_current().short_logging && setup_short_period(SLOT); }
 
-// Weightings: the label of y 41 for the bandwidth (text of the Normal or the Short form).
-void weightings_band_label(uint8_t bandwidth);
-const char* bandwidth_text(uint8_t bw) { return get_text(tg::WgtBW1TWEnhGroup, bw <= 2 ? bw : 2); }
+// Weightings: the label of y 41 for the edit copy's bandwidth (text of the Normal or the Short form).
+void weightings_band_label();
+bool combined() { return setup_screens_current().combined_bandwidth != 0; }
+// Field 0: the bandwidth, or the combined bandwidth and time-weighting index.
+const char* bandwidth_text(uint8_t v)
+{
+    return combined() ? get_text(tg::WgtBW1TWBasGroup, v <= 8 ? v : 8) : get_text(tg::WgtBW1TWEnhGroup, v <= 2 ? v : 2);
+}
+uint16_t bandwidth_label() { return combined() ? 207 : 202; }   // "BW/TW:" / "Bandwidth:"
 const char* weighting_text(uint8_t w) { return get_text(tg::FreqWgtGroup, w <= 32 ? w : 0); }
 const char* combination_text(uint8_t row) { return get_text(tg::WgtDet2WgtGroup, row <= 8 ? row : 0); }
 
@@ -36,8 +42,9 @@ void measctrl_total();
 void measctrl_rows();
 const char* level_text(int16_t tenths);
 
-void weightings_band_label(uint8_t bandwidth)
+void weightings_band_label()
 {
+    const uint8_t bandwidth = setup_u8(SLOT, SETUP_BANDWIDTH);
     const uint16_t first = short_form() ? 210 : 203;   // "Freq. Wgt.:  " / "Center Freq.:", equally long
     setup_label(0, 41, setup_text(static_cast<uint16_t>(bandwidth == BANDWIDTH_BROADBAND ? first : first + 1)));
 }
@@ -130,7 +137,7 @@ void weightings_draw()
         const uint8_t w = setup_step_weighting2(SLOT, 0);
         setup_label(0, 21, setup_text(208));
         setup_label(0, 31, setup_text(209));
-        weightings_band_label(bw);
+        weightings_band_label();
         setup_field_right(0, RIGHT, 31, bandwidth_text(bw));
         setup_field_right(1, RIGHT, 41, weighting_text(w));
     } else {
@@ -138,8 +145,8 @@ void weightings_draw()
         const uint8_t row = setup_step_det2(SLOT, 0);
         const uint8_t w = setup_step_weighting1(SLOT, 0);
         setup_label(0, 21, setup_text(201));
-        setup_label(0, 31, setup_text(202));
-        weightings_band_label(bw);
+        setup_label(0, 31, setup_text(bandwidth_label()));
+        weightings_band_label();
         setup_label(0, 51, setup_text(205));
         setup_label(0, 61, setup_text(206));
         setup_field_right(0, RIGHT, 31, bandwidth_text(bw));
@@ -162,7 +169,7 @@ void weightings_step(int8_t s)
         row = setup_step_det2(SLOT, c == 2 ? s : 0);
     }
     if (c == 0) {
-        weightings_band_label(bw);
+        weightings_band_label();
         field_clear(1);
         setup_field_right(1, RIGHT, 41, weighting_text(w));
         field_set_text(bandwidth_text(bw), 0);

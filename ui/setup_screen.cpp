@@ -23,7 +23,7 @@ setup_space_record setup_space;
 namespace {
 
 // The form of the Logging program, which has the Short logging mode and the AUX 1 memory.
-constexpr setup_screens_build logging_form = {1, SETUP_NORMAL_AUX1_WEIGHTING, 0, 0};
+constexpr setup_screens_build logging_form = {1, SETUP_NORMAL_AUX1_WEIGHTING, 0, 0, 0};
 constexpr uint32_t MEGA_LIMIT = 67107840;   // needed bytes above this are shown in Mbytes
 
 char space_line[TEXT_RESULT_SIZE];          // the line a warning-box callback returns

@@ -18,6 +18,9 @@ struct setup_screens_build {
     // 1: Input/Output changes only AUX 2, among DC Output, Trigger Input and Trigger Output (AUX 1 is
     // always an AC output and its weighting row stays empty).
     uint8_t inout_aux2_only;
+    // 1: the Weightings screen's first field is the combined bandwidth and time weighting ("BW/TW:"),
+    // the index the build's bandwidth step returns.
+    uint8_t combined_bandwidth;
 };
 // The running program's (the Logging program's form when the build names none).
 const setup_screens_build& setup_screens_current();

@@ -1,6 +1,5 @@
 // The Basic SLM program's build data: its task table, its rule base and the parts the shared code
-// reaches. Its engine is the Enhanced SLM engine reduced; until its screens and command set are built,
-// its actions only leave their numbers on the debug output, and it brings no remote set.
+// reaches. Its engine is the Enhanced SLM engine reduced.
 #include "apps/common/system.h"
 #include "apps/common/task_rows.h"
 #include "apps/newer/params_newer.h"
@@ -13,6 +12,7 @@
 #include "runtime/build.h"
 #include "ui/bargraph.h"
 #include "ui/dispparam.h"
+#include "ui/setup_screen.h"
 #include "ui/ui_build.h"
 
 extern const action_routine kv5104_action_table[];
@@ -22,6 +22,9 @@ namespace {
 task_block blocks[STORE_TASK_TABLE_ROWS];
 constexpr auto kv5104_task_table = make_store_task_table(blocks, sequence_store_task);
 
+// Input/Output: only the Freq. Wgt. field takes the cursor; Weightings: the combined BW/TW field.
+constexpr setup_screens_build kv5104_setup_screens = {0, -1, 1, 0, 1};
+
 constexpr ui_build kv5104_ui = {
     kv5104::UI_CMD_BOX_OPENED, kv5104::UI_CMD_BOX_CLOSED,
     0,   // only horizontal and vertical lines
@@ -30,7 +33,7 @@ constexpr ui_build kv5104_ui = {
     serial_reopen,
     1,   // the calibration setup logs Normally
     kv5104::SV_AUTO_START_SHOWN,
-    nullptr,   // the Logging setup screens
+    &kv5104_setup_screens,
     dispparam_refresh_page,
     main_bargraph_refresh,
     slm_fetch_value,

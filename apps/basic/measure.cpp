@@ -1,6 +1,8 @@
 #include "apps/basic/measure.h"
 
+#include "apps/newer/measfile_recall.h"
 #include "apps/newer/test_mode.h"
+#include "apps/slm/actions_slm.h"
 #include "apps/slm/sequence.h"
 #include "apps/slm/slm_engine.h"
 #include "apps/slm/slm_setup.h"
@@ -25,6 +27,13 @@ int8_t selection() { return setup_s8(current_setup_slot, SETUP_TW_SELECTION); }
 constexpr slm_variant variant = {0, selection};   // no Back Erase; derived results of the selection
 
 void step() { slm_measure_step(variant); }
+// This program writes only F, S or I into byte 33: anything else (a damaged file) would run the BW/TW
+// index past its texts and the time-weighting reply past its keywords.
+uint8_t validate(uint8_t slot)
+{
+    const int8_t tw = setup_s8(slot, SETUP_TW_SELECTION);
+    return tw >= TW_FAST && tw <= TW_IMPULSE ? slm_setup_validate(slot) : 0;
+}
 void apply(uint8_t slot) { slm_setup_apply(slot, 0); }
 uint16_t header_size(uint8_t slot) { return slm_measfile_header_size(slot, 0); }
 
@@ -98,7 +107,7 @@ uint8_t basic_serves(uint8_t code)
 }
 
 const setup_build basic_setup_build = {
-    SLM_SETUP_SIZE,           defaults.data(),            slm_setup_validate,
+    SLM_SETUP_SIZE,           defaults.data(),            validate,
     apply,                    nullptr,                    slm_setup_set_bandwidth,
     slm_setup_set_weighting1, basic_set_det2_combination, bwtw_select,
     slm_setup_step_det2,
@@ -107,7 +116,7 @@ const setup_build basic_setup_build = {
 const measure_build basic_measure_build = {
     &basic_setup_build, sample_from_files, step,   slm_measure_request, measure_is_stopped,
     slm_measure_has_unsaved_data, header_size, nullptr, dest_table.data(), nullptr,
-    file_write,         slm_autostart_need, basic_serves,
-    nullptr,            nullptr,
+    file_write,         slm_autostart_need, basic_serves,   slm_save_live,
+    measfile_apply_recalled_setup,
     slm_measure_has_unsaved_data, 1,   // no Short logging
 };

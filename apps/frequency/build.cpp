@@ -32,7 +32,7 @@ constexpr measure_build kv5101_measure = {
 };
 
 // No Short logging, no AUX 1 weighting memory; Input/Output changes only AUX 2.
-constexpr setup_screens_build kv5101_setup_screens = {0, -1, 0, 1};
+constexpr setup_screens_build kv5101_setup_screens = {0, -1, 0, 1, 0};
 
 constexpr ui_build kv5101_ui = {
     kv5101::UI_CMD_BOX_OPENED, kv5101::UI_CMD_BOX_CLOSED,

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "apps/newer/test_mode.h"
 #include "measure/params.h"
 #include "measure/setup.h"
 
@@ -31,4 +32,27 @@ void params_build_availability_of_slot(uint8_t s)
                                      setup_u8(s, SETUP_WEIGHTING2), setup_u8(s, SETUP_AUX1_MODE),
                                      setup_u8(s, SETUP_AUX2_MODE), setup_s8(s, SETUP_AVAIL_SEL1),
                                      setup_s8(s, SETUP_AVAIL_SEL2));
+}
+
+uint8_t param_loggable_newer(const loggable_rules& rules, uint8_t id, uint8_t weighting, uint8_t time_weighting,
+                             uint8_t detector)
+{
+    if (id >= PARAM_COUNT) return 0;
+    const uint8_t s = current_setup_slot;
+    const bool available = (param_availability[id].flags & PARAM_AVAILABLE) != 0;
+    if (!test_mode && !available) return 0;
+    constexpr uint8_t NO_TIME_WEIGHTING = 3;
+    if (detector == 1 && weighting == setup_u8(s, SETUP_WEIGHTING1)) {
+        if (rules.any_time_weighting || time_weighting == NO_TIME_WEIGHTING ||
+            static_cast<int8_t>(time_weighting) == setup_s8(s, SETUP_AVAIL_SEL1))
+            return 1;
+    } else if (detector == 2 && weighting == setup_u8(s, SETUP_WEIGHTING2) && !test_mode) {
+        if (!rules.det2_peaks_only) return 1;
+        const bool peak_id = id == 26 || id == 27 || id == 28;
+        if (!peak_id) return 0;
+        if (setup_u8(SETUP_SLOT_ACTIVE, SETUP_DET2_MODE) == 2) return 1;
+    } else if (detector == 0 && available) {
+        return 1;
+    }
+    return test_mode ? 1 : 0;
 }

@@ -17,3 +17,13 @@ void params_build_availability_masked(uint8_t det2_mode, uint8_t weighting1, uin
                                       uint8_t aux2, int8_t sel1, int8_t sel2);
 // The same from the setup bytes of a slot (79, 31, 32, 44, 46, 33, 34).
 void params_build_availability_of_slot(uint8_t slot);
+
+// How a program's remote reads test a parameter (param_loggable_newer).
+struct loggable_rules {
+    uint8_t any_time_weighting;   // 1: a detector-1 result with the setup's weighting in any time weighting
+    uint8_t det2_peaks_only;      // 1: on detector 2 only the peak results, and only with a peak detector 2
+};
+// 1 when the parameter (id, frequency weighting, time weighting 0..2 or 3 none, detector 0, 1 or 2) can
+// be read on the current setup; while the test mode is set everything can.
+uint8_t param_loggable_newer(const loggable_rules& rules, uint8_t id, uint8_t weighting, uint8_t time_weighting,
+                             uint8_t detector);

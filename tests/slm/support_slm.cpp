@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "apps/basic/measure.h"
 #include "apps/enhanced/measure.h"
+#include "apps/newer/test_mode.h"
 #include "apps/slm/sequence.h"
 #include "apps/slm/slm_engine.h"
 #include "measure/cal_record.h"
@@ -40,18 +42,26 @@ void slm_driver()
     slm_script();
     kernel_stop();
 }
-}  // namespace
 
-void slm_prepare()
+void prepare_program(const build_data& build, const uint8_t* defaults)
 {
-    program_build_set(&kv5103_build);
-    for (auto& s : setup_slots) std::memcpy(s.bytes.data(), enhanced_setup_build.defaults, static_cast<size_t>(setup_size()));
+    program_build_set(&build);
+    for (auto& s : setup_slots) std::memcpy(s.bytes.data(), defaults, static_cast<size_t>(setup_size()));
     current_setup_slot = result_slot = 1;
     cal_live = cal_record_default();
     measure_engine_reset();
     slm_engine_reset();
     setup_apply(1);
     measure_reset_detectors(1);
+}
+}  // namespace
+
+void slm_prepare() { prepare_program(kv5103_build, enhanced_setup_build.defaults); }
+
+void basic_prepare()
+{
+    prepare_program(kv5104_build, basic_setup_build.defaults);
+    test_mode = 0;
 }
 
 void slm_run(void (*script)())

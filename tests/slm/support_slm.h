@@ -10,6 +10,9 @@
 
 // KV5103 with its default setup in every slot, the live calibration default, a fresh engine.
 void slm_prepare();
+// KV5104 with its default setup in every slot, the live calibration default, a fresh engine and the
+// test mode off.
+void basic_prepare();
 // The sample task, the store task and the script (priority 2) until the script returns.
 void slm_run(void (*script)());
 // Waits for n display signals (second boundaries).

@@ -26,20 +26,6 @@ namespace {
 
 constexpr uint8_t SLOT = SETUP_SLOT_ACTIVE;
 
-// KV5104 with its default setup in every slot and a fresh engine.
-void basic_prepare()
-{
-    program_build_set(&kv5104_build);
-    for (auto& s : setup_slots) std::memcpy(s.bytes.data(), basic_setup_build.defaults, static_cast<size_t>(setup_size()));
-    current_setup_slot = result_slot = SLOT;
-    cal_live = cal_record_default();
-    measure_engine_reset();
-    slm_engine_reset();
-    setup_apply(SLOT);
-    measure_reset_detectors(SLOT);
-    test_mode = 0;
-}
-
 class Basic : public ::testing::Test {
 protected:
     void SetUp() override

@@ -31,6 +31,7 @@
 #include "runtime/kernel.h"
 #include "runtime/mailbox.h"
 #include "runtime/startup.h"
+#include "support_rules.h"
 #include "support_slm.h"
 #include "ui/dispatch.h"
 #include "ui/gfx.h"
@@ -114,83 +115,9 @@ TEST(EnhancedActions, MenusOfferTheItemsInOrderAndEachReachesARule)
 
 // ---- The rules through the dispatcher -------------------------------------------------------------------
 
-uint32_t fake_ms;
-uint32_t fake_clock() { return fake_ms; }
-task_block blocks[3];
-
-std::vector<int> ran;                 // the action numbers, in order
-std::set<int> real;                   // the actions that also run their routine
-void (*scenario)();
-
-uint8_t var(uint8_t v)
-{
-    uint8_t value = 0;
-    rules_get_var(v, value);
-    return value;
-}
-
-void record(int n)
-{
-    ran.push_back(n);
-    if (real.count(n)) kv5103_build.action_table[n]();
-}
-
-template <size_t... N>
-std::array<action_routine, sizeof...(N)> recording_table(std::index_sequence<N...>)
-{
-    return {[]() { record(N); }...};
-}
-const auto recording = recording_table(std::make_index_sequence<ACTION_COUNT>());
-build_data recording_build;
-
-bool dispatcher_idle() { return sync_count(get_key_mailbox()) < 0 && sync_count(get_command_mailbox()) == 0; }
-void settle()
-{
-    int n = 0;
-    do {
-        fake_ms += 1;
-        task_yield();
-        if (++n == 200000) {
-            std::fprintf(stderr, "stuck: keys %d commands %d ran", sync_count(get_key_mailbox()), sync_count(get_command_mailbox()));
-            for (int a : ran) std::fprintf(stderr, " %d", a);
-            if (sync_count(get_command_mailbox()) > 0)
-                std::fprintf(stderr, " command %d", reinterpret_cast<code_msg*>(mbox_accept(get_command_mailbox()))->code);
-            std::fprintf(stderr, "\n");
-            std::abort();
-        }
-    } while (!dispatcher_idle());
-}
-// The actions one command or key ran.
-std::vector<int> step(void (*post)(int16_t), int16_t code)
-{
-    ran.clear();
-    post(code);
-    settle();
-    return ran;
-}
-// A command from outside the dispatcher, with a key that maps to nothing to wake it.
-constexpr int16_t KEY_UNMAPPED = 250;
-void post_command_and_wake(int16_t c)
-{
-    post_command(c);
-    post_event_key(KEY_UNMAPPED);
-}
-std::vector<int> command(int16_t c) { return step(post_command_and_wake, c); }
-std::vector<int> key(int16_t k) { return step(post_event_key, k); }
-
-void driver()
-{
-    settle();
-    scenario();
-    kernel_stop();
-}
-void idle()
-{
-    for (;;) {
-        fake_ms += 1;
-        task_yield();
-    }
-}
+std::vector<int> command(int16_t c) { return rules_command(c); }
+std::vector<int> key(int16_t k) { return rules_key(k); }
+uint8_t var(uint8_t v) { return rules_var(v); }
 
 class EnhancedRules : public ::testing::Test {
 protected:
@@ -198,40 +125,17 @@ protected:
     {
         disk = std::make_unique<msr_disk>();
         slm_prepare();
-        fake_ms = 1000;
-        host_clock_override(fake_clock);
-        recording_build = kv5103_build;
-        recording_build.action_table = recording.data();
-        program_build_set(&recording_build);
         // The posting actions and the sequence end run for real; the start-up post does not, so that
         // the program stays starting for the wake-up command.
-        real = {ACT_POST_SHOW_DISPLAY, ACT_SEQUENCE_KEY, ACT_POST_BACK_ERASE, ACT_POST_BACK_ERASE_CLOSED};
+        rules_harness_begin(kv5103_build, {ACT_POST_SHOW_DISPLAY, ACT_SEQUENCE_KEY, ACT_POST_BACK_ERASE,
+                                           ACT_POST_BACK_ERASE_CLOSED});
     }
     void TearDown() override
     {
-        reset();
-        host_clock_override(nullptr);
-        program_build_set(&kv5103_build);
+        rules_harness_end();
         disk.reset();
     }
-    static void reset()
-    {
-        kernel_reset();
-        for (auto& b : blocks) task_release(&b);
-        mailbox_reset();
-        battery_icon_sem = {};
-    }
-    void run(void (*s)())
-    {
-        reset();
-        gfx_open_viewport(0, 0, 127, 63);
-        ran.clear();
-        scenario = s;
-        task_create({1, dispatcher_task, &blocks[0], 250, 0});
-        task_create({2, driver, &blocks[1], 250, 0});
-        task_create({3, idle, &blocks[2], 250, 0});
-        kernel_run(&blocks[2]);
-    }
+    void run(void (*s)()) { rules_harness_run(s); }
     std::unique_ptr<msr_disk> disk;
 };
 

@@ -1,7 +1,11 @@
 // The rule-base dump tool prints the Logging build's 548 rules, one a line, in the documented format,
-// serves every program's name and refuses any other.
+// prints the newer programs' rules exactly as their rule tables give them, serves every program's name
+// and refuses any other.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -83,6 +87,60 @@ TEST(RulesDump, ServesEveryProgramsName)
         } else {
             EXPECT_EQ(status, 0);
             EXPECT_EQ(lines.size(), b->rule_base->rule_count);
+        }
+    }
+}
+
+// The rules of a program's rule tables (apps/<folder>/rules.txt) in the dump's form, by rule number:
+// "n | c NAME or shared block of a and b | always or value (code) | - or assignments (code).. | - or actions".
+std::map<unsigned, std::string> table_rules(const std::string& folder)
+{
+    std::ifstream in(std::string(T4471_SOURCE_DIR) + "/apps/" + folder + "/rules.txt");
+    static const std::regex row(R"(^(\d+) \| (.*) \| (.*) \| (.*) \| (.*)$)");
+    static const std::regex code(R"(\((\d+)\))");
+    static const std::regex shared(R"(^shared block of (\d+) and (\d+)$)");
+    auto codes = [](const std::string& f) {
+        std::string out;
+        for (std::sregex_iterator i(f.begin(), f.end(), code), end; i != end; ++i) out += (out.empty() ? "" : ",") + (*i)[1].str();
+        return out;
+    };
+    std::map<unsigned, std::string> rules;
+    bool in_rules = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("rules ", 0) == 0) in_rules = true;
+        std::smatch m;
+        if (!in_rules || !std::regex_match(line, m, row)) continue;
+        std::smatch sb;
+        const std::string command_field = m[2].str();
+        const std::string command = std::regex_match(command_field, sb, shared)
+                                        ? sb[1].str() + "+" + sb[2].str()
+                                        : command_field.substr(0, command_field.find(' '));
+        std::string actions = m[5].str() == "-" ? "" : m[5].str();
+        for (char& c : actions)
+            if (c == ' ') c = ',';
+        rules[static_cast<unsigned>(std::stoul(m[1].str()))] =
+            m[1].str() + "|" + command + "|" + codes(m[3].str()) + "|" + codes(m[4].str()) + "|" + actions;
+    }
+    return rules;
+}
+
+// The dump of the compiled rule base is the rule tables, rule for rule.
+TEST(RulesDump, PrintsExactlyTheRulesOfTheTables)
+{
+    const struct { const char* program; const char* folder; size_t count; } programs[] = {
+        {"KV5101", "frequency", 530}, {"KV5103", "enhanced", 548}, {"KV5104", "basic", 520}};
+    for (const auto& p : programs) {
+        SCOPED_TRACE(p.program);
+        int status = -1;
+        const auto lines = dump_lines(p.program, &status);
+        EXPECT_EQ(status, 0);
+        const auto rules = table_rules(p.folder);
+        ASSERT_EQ(rules.size(), p.count);
+        ASSERT_EQ(lines.size(), p.count);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const auto r = rules.find(static_cast<unsigned>(i));
+            ASSERT_NE(r, rules.end()) << "no rule " << i << " in the tables";
+            EXPECT_EQ(lines[i], r->second);
         }
     }
 }

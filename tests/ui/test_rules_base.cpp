@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "apps/basic/rule_names.h"
 #include "apps/enhanced/rule_names.h"
 #include "apps/logging/rule_names.h"
 #include "runtime/build.h"
@@ -43,6 +44,8 @@ const rule_base_row rule_base_rows[] = {
      {UI_KEY_LEFT_SOFT, UI_KEY_CALIBRATE}, SV_CALIBRATION},
     {"KV5103", &kv5103_rule_base, 141, 137, 36, 269, 548, 2263, kv5103::UI_CMD_INIT, kv5103::UI_CMD_STARTUP,
      kv5103::SV_ALWAYS, 11, 6, {kv5103::UI_KEY_LEFT_SOFT, kv5103::UI_KEY_CALIBRATE}, kv5103::SV_CALIBRATION},
+    {"KV5104", &kv5104_rule_base, 138, 131, 34, 259, 520, 2152, kv5104::UI_CMD_INIT, kv5104::UI_CMD_STARTUP,
+     kv5104::SV_ALWAYS, 10, 6, {kv5104::UI_KEY_LEFT_SOFT, kv5104::UI_KEY_CALIBRATE}, kv5104::SV_CALIBRATION},
 };
 
 class EveryRuleBase : public ::testing::TestWithParam<rule_base_row> {};
