@@ -65,7 +65,16 @@ def bw_tw(s, text):
     rec = setup_record(s)
     c.eq("selection after Ok (byte 33)", rec[33], 1)
     c.eq("bandwidth after Ok (byte 53)", rec[53], 2)
+    # The remote time weighting reads the same selection, and sets what the screen then shows.
+    c.eq("TIME_WGT? after BW/TW by keys", s.query(b"TIME_WGT?\n"), b":TIME_WGT SLOW\n")
+    s.command(b"TIME_WGT FAST\n")
     s.keys(MEAS_RESULTS)
+    s.keys(SETUP, *([DOWN] * WEIGHTINGS), LEFT_SOFT)
+    c.true("Weightings after TIME_WGT FAST: %r" % text.line(s.ins.frame(), 31),
+           text.shows(s.ins.frame(), "BB/F", inverse=True, right=127))
+    s.keys(RIGHT_SOFT)   # Cancel: back to the Setup menu
+    s.keys(MEAS_RESULTS)
+    s.command(b"TIME_WGT SLOW\n")   # the selection the sequence below stores
 
 
 def sequence(s):
