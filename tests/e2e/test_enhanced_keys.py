@@ -52,11 +52,6 @@ def changes(before, after):
     return {i: after[i] for i in range(len(before)) if before[i] != after[i]}
 
 
-def debug(ins):
-    with open(ins.debug_log, encoding="latin-1") as f:
-        return f.read()
-
-
 def setup_screens(args, testdata):
     """Each case on a program of its own, so that every Ok starts from the defaults."""
     for what, item, keys, want in CASES:
@@ -85,10 +80,7 @@ def measure_and_store(args, testdata):
         k = Keys(ins)
         ins.ok("run 3")
         frame = ins.frame()
-        if "action 194" in debug(ins):
-            print("note: the display draw is not bound yet; its check is left out")
-        else:
-            c.true("the measurement display after start-up", measurement_display(frame))
+        c.true("the measurement display after start-up", measurement_display(frame))
 
         # Back Erase after a paused 40 s measurement.
         k.press(PAUSE, seconds=40)
@@ -151,9 +143,6 @@ def reset_warning(args, testdata):
             k.press(PAUSE, seconds=seconds)
             k.press(PAUSE)
             frame = k.press(RESET)
-            if "action 223" in debug(ins):
-                print("note: the Reset key is not bound yet; the reset warning check is left out")
-                return
             c.eq("a warning box after %d s" % seconds, not measurement_display(frame), asks)
             if asks:
                 frame = k.press(RIGHT_SOFT)

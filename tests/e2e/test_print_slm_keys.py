@@ -3,7 +3,6 @@ of the Data Files menu deselects LAV and the distribution; Data Files, Print the
 the live measurement under <drive>/IMAGE/ with the program's head (no FILENAME line), its SETTINGS lines,
 no LAV line and no STATISTICS section, no line wider than 38 columns; Power writes the selection mask
 into MEASPAR.<ext>. The Basic program prints no STATISTICS section with the distribution selected."""
-import contextlib
 import os
 import struct
 import sys
@@ -68,7 +67,7 @@ def power_down(ins):
 
 
 def enhanced(args):
-    with Instrument(args.bindir, "KV5103", clock="step") as ins, unless_unbuilt(ins, "KV5103"):
+    with Instrument(args.bindir, "KV5103", clock="step") as ins:
         keys = Keys(ins)
         ins.ok("run 2")
         keys.press(PAUSE, seconds=3)
@@ -106,7 +105,7 @@ def enhanced(args):
 
 
 def basic(args):
-    with Instrument(args.bindir, "KV5104", clock="step") as ins, unless_unbuilt(ins, "KV5104"):
+    with Instrument(args.bindir, "KV5104", clock="step") as ins:
         keys = Keys(ins)
         ins.ok("run 2")
         report = print_report(ins, keys)
@@ -118,47 +117,12 @@ def basic(args):
         check("STATISTICS RESULTS:" not in report, "a STATISTICS section in the Basic report")
 
 
-SKIPPED = 77   # CTest's skip code of the e2e tests
-
-
-class Unbuilt(Exception):
-    """A check failed after actions still to be built ran: no result either way."""
-
-
-def unbuilt_actions(ins):
-    """The actions still to be built that ran (their numbers on the debug output)."""
-    try:
-        with open(ins.debug_log, encoding="latin-1") as f:
-            return sorted({line.split()[1] for line in f if line.startswith("action ")}, key=int)
-    except OSError:
-        return []
-
-
-@contextlib.contextmanager
-def unless_unbuilt(ins, program):
-    try:
-        yield
-    except (AssertionError, RuntimeError, OSError):
-        missing = unbuilt_actions(ins)
-        if missing:
-            raise Unbuilt("%s runs actions not built yet: %s" % (program, " ".join(missing)))
-        raise
-
-
 def main():
     args = parse_args()
-    skipped = []
-    for part in (enhanced, basic):
-        try:
-            part(args)
-        except Unbuilt as e:
-            skipped.append(str(e))
-    if skipped:
-        print("skipped: " + "; ".join(skipped))
-        return SKIPPED
+    enhanced(args)
+    basic(args)
     print("ok")
     return 0
-
 
 if __name__ == "__main__":
     sys.exit(main())

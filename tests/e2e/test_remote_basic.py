@@ -74,10 +74,7 @@ def run(s):
     s.command(b"TESTMODE:TYPE_DECAY_1;:F_W_2 PEAK_C\n")
     # A timed measurement: refused settings while it runs.
     s.command(b"SETUP:PRESET_TIME 0,0,30;SEQUENCE ON\n")
-    if s.query(b"CONTINUE;:STATUS?\n") != b":STATUS MEASURING\n":
-        print("SKIP measurement checks: Pause/Continue does not start a measurement in this build yet")
-        s.query(b"ERROR?\n")
-        return
+    c.eq("started remotely", s.query(b"CONTINUE;:STATUS?\n"), b":STATUS MEASURING\n")
     for message in [b"TIME_WGT SLOW", b"RANGE 100", b"SETUP:AUX_1 IN"]:
         s.command(message + b"\n")
         c.eq("refused while running: %r" % message, s.query(b"ERROR?\n"), error_reply(102, "SETUP DURING MEASUREMENT"))

@@ -116,10 +116,7 @@ def first_start(s):
 def measurement(s):
     """A timed measurement of 30 s started remotely, refused settings while it runs, its stored file."""
     s.command(b"SETUP:PRESET_TIME 0,0,30;SEQUENCE ON;NO_OF_MEASUREMENT 1\n")
-    if s.query(b"CONTINUE;:STATUS?\n") != b":STATUS MEASURING\n":
-        print("SKIP measurement checks: Pause/Continue does not start a measurement in this build yet")
-        s.query(b"ERROR?\n")
-        return
+    c.eq("started remotely", s.query(b"CONTINUE;:STATUS?\n"), b":STATUS MEASURING\n")
     for message in [b"RANGE 100", b"FREQUENCY_WEIGHTING_1 C", b"SETUP:N1 20", b"SETUP:SEQUENCE OFF"]:
         s.command(message + b"\n")
         c.eq("refused while running: %r" % message, s.query(b"ERROR?\n"),
