@@ -34,9 +34,16 @@ struct measure_build {
     uint8_t (*save_as)(int16_t number);
     // The setup of the data file just read, into the result slot; 0 invalid. Null: the Logging form.
     uint8_t (*recalled_setup_apply)();
+    // 1 when Ok on a setup screen or a new calibration would lose results not yet saved. Null: the
+    // Logging program's test of its measurement file (measure_has_unsaved_data).
+    uint8_t (*results_unsaved)();
 };
 
 // The Logging program's engine and setup, which the other programs also start from.
 extern const measure_build logging_measure_build;
 // The running program's (program_build().measure).
 const measure_build& measure_build_current();
+// The live measurement kept as data file `number` by the running program's save_as; 1 done.
+uint8_t measure_save_live(int16_t number);
+// The running program's results_unsaved.
+uint8_t measure_results_unsaved();

@@ -7,6 +7,7 @@
 #include "measure/cal.h"
 #include "measure/divvar.h"
 #include "measure/measure.h"
+#include "measure/measure_build.h"
 #include "measure/setup.h"
 #include "runtime/datetime.h"
 #include "runtime/format.h"
@@ -326,7 +327,7 @@ void cal_action_run(int16_t result_command)
 
 void cal_action_accept(int16_t accept_command, int16_t warning_closed)
 {
-    if (measure_has_unsaved_data() != 0) {
+    if (measure_results_unsaved() != 0) {
         show_reset_warning(warning_closed);
         post_command(ui_build_current().box_opened_command);
     } else {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "measure/datafile.h"
+#include "measure/measure_build.h"
 #include "runtime/apptable.h"
 #include "runtime/datetime.h"
 #include "runtime/fs.h"
@@ -205,7 +206,7 @@ void show_disk_summary() { listbox_open_callback(summary_line, 5, -1, LISTBOX_OK
 uint8_t datafile_save_current()
 {
     fileop_screen(0);
-    if (measfile_save_as(datafile_next_number()) != 0) return 1;
+    if (measure_save_live(datafile_next_number()) != 0) return 1;
     fileop_screen(8);
     return 0;
 }

@@ -57,7 +57,7 @@ void setup_apply_edit_copy()
 
 void setup_accept_screen(int16_t warning_closed, int16_t box_opened, int16_t accept)
 {
-    if (measure_has_unsaved_data() != 0) {
+    if (measure_results_unsaved() != 0) {
         show_reset_warning(warning_closed);
         post_command(box_opened);
     } else {

@@ -27,6 +27,7 @@ constexpr measure_build kv5101_measure = {
     spectrum_has_unsaved_data, spectrum_file_size16, nullptr, kv5101_record_dest_table,
     nullptr,   // no statistics
     spectrum_file_write, spectrum_autostart_need, nullptr, spectrum_save_live, spectrum_apply_recalled_setup,
+    spectrum_has_unsaved_data,
 };
 
 // No Short logging, no AUX 1 weighting memory; Input/Output changes only AUX 2.
