@@ -21,7 +21,6 @@ constexpr auto kv5104_task_table = make_store_task_table(blocks, sequence_store_
 
 constexpr ui_build kv5104_ui = {
     kv5104::UI_CMD_BOX_OPENED, kv5104::UI_CMD_BOX_CLOSED,
-    0,   // only horizontal and vertical lines
     0,   // no log markers
     0,   // large digits on the first line of the first page only
     serial_reopen,

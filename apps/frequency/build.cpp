@@ -35,7 +35,6 @@ constexpr setup_screens_build kv5101_setup_screens = {0, -1, 0, 1};
 
 constexpr ui_build kv5101_ui = {
     kv5101::UI_CMD_BOX_OPENED, kv5101::UI_CMD_BOX_CLOSED,
-    1,   // draw_line also draws shallow lines that fall to the right
     0,   // no log markers
     0,   // large digits on the first line of the first page only
     serial_reopen,
