@@ -3,6 +3,7 @@
 
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "apps/logging/rule_names.h"
@@ -96,9 +97,52 @@ TEST(RuleBase, ValueCodesBelongToTheirVariables)
     EXPECT_EQ(SV_SYSTEM_MENU_CLOSED, 128);
 }
 
-TEST(RuleBase, RuleShapesAndEveryActionUsed)
+TEST(RuleBase, SecondBlockIsTheSharedCalibrationRules)
 {
     const rule_base_info& b = logging();
+    for (uint16_t c = 0; c < b.command_count; ++c) {
+        bool shares = c == UI_KEY_LEFT_SOFT || c == UI_KEY_CALIBRATE;
+        EXPECT_EQ(rules_second_block_of(b, c), shares ? 0 : RULE_SECOND_NONE) << "command " << c;
+    }
+    EXPECT_EQ(rules_block_first(b, b.command_count), 545);
+    EXPECT_EQ(rules_block_first(b, b.command_count + 1), 548);
+    for (uint16_t pos = 545; pos < 548; ++pos)
+        EXPECT_EQ(rules_variable_of(b, rules_decode(b, pos).equal_codes()[0]), SV_CALIBRATION) << pos;
+}
+
+// The shape of every build's rule base: its counts, the largest rule, the actions no rule runs.
+struct rule_base_row {
+    const char* id;
+    const build_data* build;
+    uint16_t commands, values, variables, actions, rules, rule_words;
+    int most_assignments, most_actions;
+    std::set<uint16_t> unused_actions;
+};
+
+void PrintTo(const rule_base_row& r, std::ostream* os) { *os << r.id; }
+
+const rule_base_row rule_bases[] = {
+    {"KV5102", &kv5102_build, 141, 129, 37, 280, 548, 2241, 14, 7, {}},
+    // Nothing in the Frequency Analysis program shows the soft keys of a display line's weightings.
+    {"KV5101", &kv5101_build, 139, 132, 32, 268, 530, 2235, 8, 6, {188}},
+    {"KV5103", &kv5103_build, 141, 137, 36, 269, 548, 2263, 11, 6, {}},
+    {"KV5104", &kv5104_build, 138, 131, 34, 259, 520, 2152, 10, 6, {}},
+};
+
+class RuleBases : public ::testing::TestWithParam<rule_base_row> {};
+
+TEST_P(RuleBases, CountsOneEqualCodeAtMostAndTheLargestRule)
+{
+    const rule_base_row& row = GetParam();
+    ASSERT_NE(row.build->rule_base, nullptr);
+    const rule_base_info& b = *row.build->rule_base;
+    EXPECT_EQ(b.command_count, row.commands);
+    EXPECT_EQ(b.value_count, row.values);
+    EXPECT_EQ(b.variable_count, row.variables);
+    EXPECT_EQ(b.action_count, row.actions);
+    EXPECT_EQ(b.rule_count, row.rules);
+    EXPECT_EQ(b.rule_word_count, row.rule_words);
+    EXPECT_EQ(row.build->action_count, b.action_count);
     std::set<uint16_t> used;
     int most_assignments = 0, most_actions = 0;
     for (uint16_t pos = 0; pos < b.rule_count; ++pos) {
@@ -114,27 +158,18 @@ TEST(RuleBase, RuleShapesAndEveryActionUsed)
         most_assignments = std::max<int>(most_assignments, r.assign_count);
         most_actions = std::max<int>(most_actions, r.action_count);
     }
-    EXPECT_EQ(most_assignments, 14);
-    EXPECT_EQ(most_actions, 7);
-    for (uint16_t a = 0; a < b.action_count; ++a) EXPECT_TRUE(used.count(a)) << "action " << a << " unused";
+    EXPECT_EQ(most_assignments, row.most_assignments);
+    EXPECT_EQ(most_actions, row.most_actions);
+    std::set<uint16_t> unused;
+    for (uint16_t a = 0; a < b.action_count; ++a)
+        if (!used.count(a)) unused.insert(a);
+    EXPECT_EQ(unused, row.unused_actions);
 }
 
-TEST(RuleBase, SecondBlockIsTheSharedCalibrationRules)
+TEST_P(RuleBases, RulesThatCanFireTogetherNeverAssignDifferentValuesToOneVariable)
 {
-    const rule_base_info& b = logging();
-    for (uint16_t c = 0; c < b.command_count; ++c) {
-        bool shares = c == UI_KEY_LEFT_SOFT || c == UI_KEY_CALIBRATE;
-        EXPECT_EQ(rules_second_block_of(b, c), shares ? 0 : RULE_SECOND_NONE) << "command " << c;
-    }
-    EXPECT_EQ(rules_block_first(b, b.command_count), 545);
-    EXPECT_EQ(rules_block_first(b, b.command_count + 1), 548);
-    for (uint16_t pos = 545; pos < 548; ++pos)
-        EXPECT_EQ(rules_variable_of(b, rules_decode(b, pos).equal_codes()[0]), SV_CALIBRATION) << pos;
-}
-
-TEST(RuleBase, RulesThatCanFireTogetherNeverAssignDifferentValuesToOneVariable)
-{
-    const rule_base_info& b = logging();
+    ASSERT_NE(GetParam().build->rule_base, nullptr);
+    const rule_base_info& b = *GetParam().build->rule_base;
     for (uint16_t c = 0; c < b.command_count; ++c) {
         std::vector<uint16_t> positions;
         for (uint16_t p = rules_block_first(b, c); p < rules_block_first(b, static_cast<uint16_t>(c + 1)); ++p)
@@ -167,6 +202,9 @@ TEST(RuleBase, RulesThatCanFireTogetherNeverAssignDifferentValuesToOneVariable)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryBuild, RuleBases, ::testing::ValuesIn(rule_bases),
+                         [](const auto& info) { return std::string(info.param.id); });
 
 TEST(RuleBase, BlocksHoldTheirCommandsRules)
 {
