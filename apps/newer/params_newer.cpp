@@ -3,10 +3,16 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "apps/newer/test_mode.h"
 #include "measure/params.h"
 #include "measure/setup.h"
 
 uint8_t params_spectrum_shown = 0;
+
+namespace {
+constexpr uint8_t TIME_W_NONE = 3;
+constexpr uint8_t PEAK_FIRST = 26, PEAK_LAST = 28;   // the peak results of detector 2
+}  // namespace
 
 uint8_t param_is_selected(uint8_t n) { return n < 32 && ((logparam_selection_mask >> n) & 1u) != 0 ? 1 : 0; }
 
@@ -31,4 +37,24 @@ void params_build_availability_of_slot(uint8_t s)
                                      setup_u8(s, SETUP_WEIGHTING2), setup_u8(s, SETUP_AUX1_MODE),
                                      setup_u8(s, SETUP_AUX2_MODE), setup_s8(s, SETUP_AVAIL_SEL1),
                                      setup_s8(s, SETUP_AVAIL_SEL2));
+}
+
+uint8_t param_loggable(uint8_t id, uint8_t weighting, uint8_t time_weighting, uint8_t detector,
+                       const loggable_form& form)
+{
+    if (id >= PARAM_COUNT) return 0;
+    if (!test_mode && !(param_availability[id].flags & PARAM_AVAILABLE)) return 0;
+    const uint8_t s = current_setup_slot;
+    if (detector == 1 && weighting == setup_u8(s, SETUP_WEIGHTING1)) {
+        if (form.det1_any_time_weighting) return 1;
+        // Byte 33 is the time weighting that the newer programs measure detector 1 with.
+        if (time_weighting == setup_u8(s, SETUP_AVAIL_SEL1) || time_weighting == TIME_W_NONE) return 1;
+    } else if (detector == 2 && weighting == setup_u8(s, SETUP_WEIGHTING2) && !test_mode) {
+        if (!form.det2_peaks_only) return 1;
+        if (id < PEAK_FIRST || id > PEAK_LAST) return 0;
+        if (setup_u8(SETUP_SLOT_ACTIVE, SETUP_DET2_MODE) == DET2_PEAK) return 1;
+    } else if (detector == 0) {
+        if (param_availability[id].flags & PARAM_AVAILABLE) return 1;
+    }
+    return test_mode ? 1 : 0;
 }
