@@ -135,4 +135,35 @@ TEST_F(FrequencyDispatch, PauseEndsAnArmedOrRunningAutoStart)
     EXPECT_EQ(seen, (std::vector<std::vector<int>>{{ACT_SETUP_SAVE_ON_START, ACT_STOP, ACT_SCAN_COUNT_CHECK}}));
 }
 
+// The end of a display line's selection on a recalled file follows the end of the lines that was
+// passed: past the last line the other view, before the first (or by Meas. Results) the same view.
+TEST_F(FrequencyDispatch, RecalledSelectionEndsByTheEndPassed)
+{
+    real_actions = {ACT_STARTUP_POST,       ACT_POST_STARTUP_RESET, ACT_POST_SHOW_DISPLAY,  ACT_POST_PARAM_SELECT_DOWN,
+                    ACT_POST_PARAM_SELECT_UP, ACT_PARAM_SELECT_TOP,  ACT_PARAM_SELECT_BOTTOM, ACT_PARAM_SELECT_NEXT,
+                    ACT_PARAM_SELECT_PREV,  ACT_PARAM_SELECT_DONE,  ACT_SELECT_END_POST};
+    run([] {
+        states.clear();
+        command(UI_CMD_RECALL_SHOW);
+        states.push_back(var(SV_RECALLED));
+        key(KEY_DOWN);   // the selection from the top line
+        states.push_back(var(SV_RECALLED));
+        for (int i = 0; i < 8 && var(SV_RECALLED) == SV_RECALLED_SELECTING_BROADBAND; ++i) key(KEY_DOWN);
+        states.push_back(var(SV_RECALLED));   // past the last line: the spectrum view
+        key(KEY_DOWN);   // the readouts of the spectrum view
+        states.push_back(var(SV_RECALLED));
+        key(KEY_UP);
+        states.push_back(var(SV_RECALLED));   // before the first: the same view
+        key(KEY_DOWN);
+        for (int i = 0; i < 8 && var(SV_RECALLED) == SV_RECALLED_SELECTING_SPECTRUM; ++i) key(KEY_DOWN);
+        states.push_back(var(SV_RECALLED));   // past the last: the broadband view
+        key(KEY_DOWN);
+        key(KEY_MEAS_RESULTS);
+        states.push_back(var(SV_RECALLED));   // no end passed: the same view
+    });
+    EXPECT_EQ(states, (std::vector<int>{SV_RECALLED_BROADBAND, SV_RECALLED_SELECTING_BROADBAND, SV_RECALLED_SPECTRUM,
+                                        SV_RECALLED_SELECTING_SPECTRUM, SV_RECALLED_SPECTRUM, SV_RECALLED_BROADBAND,
+                                        SV_RECALLED_BROADBAND}));
+}
+
 }  // namespace
