@@ -1,6 +1,6 @@
-// The Frequency Analysis program's build data: its task table, its rule base, its band-scan engine with
-// its setup record and data files, its measurement display and printouts, and the parts the shared code
-// reaches.
+// The Frequency Analysis program's build data: its task table, its rule base and action table, its
+// band-scan engine with its setup record and data files, its measurement display and printouts, and the
+// parts the shared code reaches.
 #include "apps/common/system.h"
 #include "apps/common/task_rows.h"
 #include "apps/frequency/analyser_setup.h"
