@@ -123,6 +123,9 @@ void layout_bars()
 void update_bars()
 {
     const uint8_t s = result_slot, p = bar_param(), rec = shown_record();
+    // The bandwidth changed since the bars were laid out (a remote setting): they wait for the view's
+    // next draw, which the setup-changed event brings.
+    if (spectrum_bars.bars.count != band_bar_count(s)) return;
     for (uint8_t n = band_first(s); n <= band_last(s); n = band_next(n, s)) {
         bargraph_update16(spectrum_bars, band_value(p, n, rec, s), band_bar_index(n, s));
         if (n == band_last(s)) break;

@@ -1,5 +1,6 @@
-"""The Frequency Analysis program by keys on a fresh Windows directory, in the step clock: Meas. Results
-steps the views spectrum -> totals -> broadband -> spectrum; Ok on the Weightings and Meas. Control
+"""The Frequency Analysis program by keys on a fresh Windows directory, in the step clock: the start-up
+display is the spectrum view and Meas. Results steps the views spectrum -> totals -> broadband ->
+spectrum; Ok on the Weightings and Meas. Control
 screens rewrites SETUP_0 with exactly the fields the keys changed and Cancel leaves it; Save in File
 during the first scan and after one of two scans warns with the box of its scan count, Cancel writes
 no file and Ok stores anyway; a complete scan stores at once; Power asks first only while a complete
@@ -103,12 +104,23 @@ class Session:
         self.ins.close()
 
 
+def spectrum_frame(frame):
+    """The spectrum view: its level axis at x 17."""
+    return all(pixel(frame, 17, y) for y in range(22, 63))
+
+
+def broadband_frame(frame):
+    """The broadband view: the frame of its horizontal level bar, no level axis."""
+    return pixel(frame, 21, 6) and pixel(frame, 103, 6) and not spectrum_frame(frame)
+
+
 def views(s):
-    before = s.debug()
-    for _ in range(3):
-        s.press(MEAS_RESULTS)
-    steps = [line for line in s.debug()[len(before):].splitlines() if line.startswith("view ")]
-    check(steps == ["view 2", "view 0", "view 1"], "Meas. Results stepped the views %r" % steps)
+    start = s.ins.frame()
+    totals, broadband, spectrum = (s.press(MEAS_RESULTS) for _ in range(3))
+    check(spectrum_frame(start), "the start-up display is not the spectrum view")
+    check(spectrum_frame(totals) and totals != start, "Meas. Results from the spectrum did not show the totals")
+    check(broadband_frame(broadband), "Meas. Results from the totals did not show the broadband view")
+    check(spectrum_frame(spectrum), "Meas. Results from the broadband view did not show the spectrum")
 
 
 def setup_cases(s):
