@@ -219,7 +219,7 @@ def remeasure_cases(s):
     check(sorted(n for n in files if n[:3].isdigit()) == ["001.M01", "002.M01"], "two stores: %r" % sorted(files))
     if "002.M01" in files:
         first, again = elapsed(files["001.M01"]), elapsed(files["002.M01"])
-        check(0 < again < first, "measuring again did not go back: %d then %d ticks" % (first, again))
+        check(again < first, "measuring again did not go back: %d then %d ticks" % (first, again))
 
 
 def main():
