@@ -22,3 +22,9 @@ const measure_build& measure_build_current()
     if (m == nullptr) soft_error();   // every program names its engine
     return *m;
 }
+
+uint8_t measure_save_live(int16_t number)
+{
+    const auto save_as = measure_build_current().save_as;
+    return (save_as ? save_as : measfile_save_as)(number);
+}

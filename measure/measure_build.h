@@ -47,3 +47,5 @@ struct measure_build {
 extern const measure_build logging_measure_build;
 // The running program's (program_build().measure).
 const measure_build& measure_build_current();
+// The live measurement kept as data file `number` by the running program's save_as; 1 done.
+uint8_t measure_save_live(int16_t number);

@@ -187,8 +187,7 @@ void remote_file_space(uint8_t code)
 
 void remote_file_save(uint8_t code, remote_file_keywords kw)
 {
-    const auto save_as = measure_build_current().save_as;
-    const uint8_t saved = (save_as ? save_as : measfile_save_as)(datafile_next_number());
+    const uint8_t saved = measure_save_live(datafile_next_number());
     reply_begin(code);
     reply_set_keyword(1, saved ? kw.ok : kw.fail);
     reply_send();

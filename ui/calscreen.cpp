@@ -7,6 +7,7 @@
 #include "measure/cal.h"
 #include "measure/divvar.h"
 #include "measure/measure.h"
+#include "measure/measure_build.h"
 #include "measure/setup.h"
 #include "runtime/datetime.h"
 #include "runtime/format.h"

@@ -206,9 +206,7 @@ void show_disk_summary() { listbox_open_callback(summary_line, 5, -1, LISTBOX_OK
 uint8_t datafile_save_current()
 {
     fileop_screen(0);
-    // The program's store: the Logging program keeps its running file, the others write a new one.
-    const auto save_as = measure_build_current().save_as;
-    if ((save_as ? save_as : measfile_save_as)(datafile_next_number()) != 0) return 1;
+    if (measure_save_live(datafile_next_number()) != 0) return 1;
     fileop_screen(8);
     return 0;
 }

@@ -33,6 +33,7 @@ void show_disk_summary();             // total, used, free kbytes and the files 
 // The disk summary's sizes in bytes; free keeps 51200 bytes back and never goes below 0.
 void disk_summary_sizes(uint32_t* total, uint32_t* used, uint32_t* free);
 
-// Save in File: the saving page, 000 renamed to the next free number, the error page on failure.
+// Save in File: the saving page, the live measurement kept under the next free number (the program's
+// store), the error page on failure.
 // Returns 1 when the measurement was kept.
 uint8_t datafile_save_current();

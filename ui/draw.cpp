@@ -2,9 +2,7 @@
 
 #include <cstring>
 
-#include "runtime/assert.h"
 #include "ui/display.h"
-#include "ui/ui_build.h"
 
 namespace {
 
@@ -94,11 +92,6 @@ struct dash_counter {
         return true;
     }
 };
-
-bool shallow_lines_drawn() { return ui_build_current().shallow_falling_lines != 0; }
-
-// A line the primitives cannot draw is a programming error; the line number is the module's own.
-[[noreturn]] void line_assertion_failed() { rt_assert_fail("0", "DRAW", 406); }
 
 int clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
@@ -196,24 +189,23 @@ void draw_line(uint8_t x0, uint8_t y0, uint8_t x1, uint8_t y1)
         set_extent(clamp(lo, s.clip_x_min, s.clip_x_max), clamp(hi, s.clip_x_min, s.clip_x_max), ay, by);
         return;
     }
-    if (dx > 0 && shallow_lines_drawn()) {
-        int e = 2 * dy - dx, y = ay;
-        for (int i = 0; i <= dx; ++i) {
-            if (dashes.next())
-                for (int k = 0; k < w; ++k) plot(ax + i, y + k);
-            if (e > 0) {
-                ++y;
-                e += 2 * dy - 2 * dx;
-            } else {
-                e += 2 * dy;
-            }
+    // Shallow: stepped along x from the left end, y one row further whenever the error term is positive;
+    // the pen stacks its width downwards.
+    const int left_x = dx > 0 ? ax : bx, left_y = dx > 0 ? ay : by, run = dx > 0 ? dx : -dx, sy = dx > 0 ? 1 : -1;
+    int e = 2 * dy - run, y = left_y;
+    for (int i = 0; i <= run; ++i) {
+        if (dashes.next())
+            for (int k = 0; k < w; ++k) plot(left_x + i, y + k);
+        if (e > 0) {
+            y += sy;
+            e += 2 * dy - 2 * run;
+        } else {
+            e += 2 * dy;
         }
-        int y_hi = by + w - 1;
-        if (y_hi > s.clip_y_max) y_hi = s.clip_y_max;
-        set_extent(ax, bx, ay, y_hi);
-        return;
     }
-    line_assertion_failed();
+    int y_hi = by + w - 1;
+    if (y_hi > s.clip_y_max) y_hi = s.clip_y_max;
+    set_extent(left_x, left_x + run, ay, y_hi);
 }
 
 void draw_bitmap(uint8_t x, uint8_t y, uint8_t rows, uint8_t width, const uint8_t* bits)

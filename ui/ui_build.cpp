@@ -7,7 +7,7 @@
 namespace {
 // A build that brings nothing of its own: no box commands, no switches, the Logging display.
 constexpr ui_build neutral = {
-    -1, -1, 0, 0, 0, nullptr, 0, -1, nullptr, dispparam_refresh_page, main_bargraph_refresh, nullptr,
+    -1, -1, 0, 0, nullptr, 0, -1, nullptr, dispparam_refresh_page, main_bargraph_refresh, nullptr,
 };
 }  // namespace
 

@@ -11,7 +11,6 @@ struct setup_screens_build;   // ui/setup_screen.h
 struct ui_build {
     int16_t box_opened_command;      // the rule base's commands a list box posts when it opens
     int16_t box_closed_command;      //   and when it closes; -1: the build has none yet
-    uint8_t shallow_falling_lines;   // 1: draw_line also draws shallow lines that fall to the right
     uint8_t marker_indicator;        // 1: the status line shows the log markers
     uint8_t large_digits_on_totals;  // 1: the totals page shows its second line in large digits
     // The serial port opened again with new settings (the remote interface's); null: none.

@@ -9,6 +9,7 @@
 #include "apps/common/keypad_actions.h"
 #include "apps/common/menus_shared.h"
 #include "apps/common/setup_actions.h"
+#include "apps/newer/measfile_recall.h"
 #include "apps/slm/actions_slm.h"
 #include "apps/slm/display_slm.h"
 #include "measure/setup.h"
@@ -191,8 +192,8 @@ const action_routine kv5104_action_table[] = {
     dispparam_values_off,                    // 142 ACT_VALUES_OFF
     taglist_invert_cursor,                   // 143 ACT_TAGLIST_UNHIGHLIGHT
     loglist_store_mask,                      // 144 ACT_PRINTOPT_STORE
-    slm_recall_params_restore,               // 145 ACT_DISPPARAMS_RESTORE
-    slm_recall_params_save,                  // 146 ACT_DISPPARAMS_SAVE
+    recall_params_restore,                   // 145 ACT_DISPPARAMS_RESTORE
+    recall_params_save,                      // 146 ACT_DISPPARAMS_SAVE
     open_and_draw_menu<slm::data_menu>,      // 147 ACT_OPEN_DATA_MENU
     dispparam_values_on,                     // 148 ACT_VALUES_ON
     datafile_keys::filelist_draw,            // 149 ACT_FILELIST_DRAW

@@ -27,7 +27,6 @@ constexpr setup_screens_build kv5104_setup_screens = {0, -1, 1, 0, 1};
 
 constexpr ui_build kv5104_ui = {
     kv5104::UI_CMD_BOX_OPENED, kv5104::UI_CMD_BOX_CLOSED,
-    0,   // only horizontal and vertical lines
     0,   // no log markers
     0,   // large digits on the first line of the first page only
     serial_reopen,

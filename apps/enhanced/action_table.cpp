@@ -10,6 +10,7 @@
 #include "apps/enhanced/action_names.h"
 #include "apps/enhanced/actions_enhanced.h"
 #include "apps/enhanced/rule_names.h"
+#include "apps/newer/measfile_recall.h"
 #include "apps/slm/display_slm.h"
 #include "apps/slm/actions_slm.h"
 #include "apps/slm/backerase.h"
@@ -201,8 +202,8 @@ const action_routine kv5103_action_table[] = {
     dispparam_values_off,                    // 151 ACT_VALUES_OFF
     taglist_invert_cursor,                   // 152 ACT_TAGLIST_UNHIGHLIGHT
     loglist_store_mask,                      // 153 ACT_PRINTOPT_STORE
-    slm_recall_params_restore,               // 154 ACT_DISPPARAMS_RESTORE
-    slm_recall_params_save,                  // 155 ACT_DISPPARAMS_SAVE
+    recall_params_restore,                   // 154 ACT_DISPPARAMS_RESTORE
+    recall_params_save,                      // 155 ACT_DISPPARAMS_SAVE
     open_and_draw_menu<slm::data_menu>,      // 156 ACT_OPEN_DATA_MENU
     dispparam_values_on,                     // 157 ACT_VALUES_ON
     datafile_keys::filelist_draw,            // 158 ACT_FILELIST_DRAW

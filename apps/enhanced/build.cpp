@@ -28,7 +28,6 @@ constexpr setup_screens_build kv5103_setup_screens = {0, -1, 0, 0};
 
 constexpr ui_build kv5103_ui = {
     kv5103::UI_CMD_BOX_OPENED, kv5103::UI_CMD_BOX_CLOSED,
-    0,   // only horizontal and vertical lines
     0,   // no log markers
     0,   // large digits on the first line of the first page only
     serial_reopen,

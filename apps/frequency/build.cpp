@@ -1,6 +1,6 @@
-// The Frequency Analysis program's build data: its task table, its rule base, its band-scan engine with
-// its setup record and data files, its measurement display and printouts, and the parts the shared code
-// reaches.
+// The Frequency Analysis program's build data: its task table, its rule base and action table, its
+// band-scan engine with its setup record and data files, its measurement display and printouts, and the
+// parts the shared code reaches.
 #include "apps/common/system.h"
 #include "apps/common/task_rows.h"
 #include "apps/frequency/analyser_setup.h"
@@ -29,6 +29,8 @@ constexpr measure_build kv5101_measure = {
     spectrum_has_unsaved_data, spectrum_file_size16, nullptr, kv5101_record_dest_table,
     nullptr,   // no statistics
     spectrum_file_write, spectrum_autostart_need, nullptr, spectrum_save_live, measfile_apply_recalled_setup,
+    spectrum_has_unsaved_data,
+    1,   // no Short logging
 };
 
 // No Short logging, no AUX 1 weighting memory; Input/Output changes only AUX 2.
@@ -36,7 +38,6 @@ constexpr setup_screens_build kv5101_setup_screens = {0, -1, 0, 1, 0};
 
 constexpr ui_build kv5101_ui = {
     kv5101::UI_CMD_BOX_OPENED, kv5101::UI_CMD_BOX_CLOSED,
-    1,   // draw_line also draws shallow lines that fall to the right
     0,   // no log markers
     0,   // large digits on the first line of the first page only
     serial_reopen,

@@ -58,11 +58,6 @@ uint8_t bar_param()
     const uint8_t id = dispparam_table[LINE_CURSOR_VALUE].b[PD_ID];
     return id == LMAX || id == LMIN ? id : uint8_t{LEQ};
 }
-uint8_t readout_line(uint8_t row)
-{
-    if (row == 1) return LINE_CURSOR_VALUE;
-    return !recalled_shown() && spectrum_view.view_mode == VIEW_SPECTRUM ? LINE_TIME_LEFT : LINE_SCAN_NO;
-}
 void dashed_hline(uint8_t x0, uint8_t x1, uint8_t y, uint8_t on, uint8_t off);
 void draw_frame_and_axis();
 void spectrum_band_latch_icon();
@@ -128,6 +123,9 @@ void layout_bars()
 void update_bars()
 {
     const uint8_t s = result_slot, p = bar_param(), rec = shown_record();
+    // The bandwidth changed since the bars were laid out (a remote setting): they wait for the view's
+    // next draw, which the setup-changed event brings.
+    if (spectrum_bars.bars.count != band_bar_count(s)) return;
     for (uint8_t n = band_first(s); n <= band_last(s); n = band_next(n, s)) {
         bargraph_update16(spectrum_bars, band_value(p, n, rec, s), band_bar_index(n, s));
         if (n == band_last(s)) break;
@@ -298,11 +296,17 @@ void spectrum_line_value(const param_descriptor& d, int32_t* value, uint32_t* se
     spectrum_fetch_value(d, value, seconds, prefix, when, page, 0);
 }
 
+uint8_t spectrum_readout_line(uint8_t row)
+{
+    if (row == 1) return LINE_CURSOR_VALUE;
+    return !recalled_shown() && spectrum_view.view_mode == VIEW_SPECTRUM ? LINE_TIME_LEFT : LINE_SCAN_NO;
+}
+
 void spectrum_readout_draw(uint8_t row)
 {
     // Row 0 lies under the soft-key bar while it is shown.
     if (row == 0 && DivVar.softkeys_shown) return;
-    param_descriptor d = dispparam_table[readout_line(row)];
+    param_descriptor d = dispparam_table[spectrum_readout_line(row)];
     const auto top = static_cast<uint8_t>(1 + 10 * row), bottom = static_cast<uint8_t>(8 + 10 * row);
     if (row == 1) {
         const uint8_t s = result_slot;

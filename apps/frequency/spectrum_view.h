@@ -79,6 +79,8 @@ void spectrum_fetch_value(const param_descriptor& d, int32_t* value, uint32_t* s
 // The form the shared display lines and reports call (a value line, never a readout).
 void spectrum_line_value(const param_descriptor& d, int32_t* value, uint32_t* seconds, uint8_t* prefix,
                          date_time* when, uint8_t page);
+// The display line of readout row 0 (Time Left or Scan No.) or row 1 (the cursor band's value).
+uint8_t spectrum_readout_line(uint8_t row);
 // The readout of row 0 (Time Left or Scan No.) or row 1 (the cursor band's value) redrawn.
 void spectrum_readout_draw(uint8_t row);
 // The overload-occurred mark of the view shown: in a spectrum view an overloaded band of its record, in

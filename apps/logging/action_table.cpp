@@ -11,6 +11,7 @@
 #include "apps/common/actions_not_built.h"
 #include "apps/common/datafile_actions.h"
 #include "apps/common/keypad_actions.h"
+#include "apps/common/menus_shared.h"
 #include "apps/common/setup_actions.h"
 #include "apps/logging/menus.h"
 #include "apps/logging/rule_names.h"
@@ -46,6 +47,7 @@ using setup = setup_actions<names>;
 using setup_menu = setup_menu_actions<kv5102_setup_menu>;
 using logparam = logparam_actions<names>;
 using datafiles = datafile_actions<names>;
+using menus = shared_menus<names>;
 
 // ---- Actions still waiting for their screens ----------------------------------------------------------
 // Every action_not_built_yet<> entry of the table below is listed here with the screen that brings it, and nothing
@@ -164,7 +166,7 @@ const action_routine kv5102_action_table[] = {
     post<UI_CMD_SHOW_CALIBRATION>,           // 104
     cal_action_restore,                      // 105
     cal_action_undo,                         // 106
-    open_and_draw_menu<kv5102_cal_menu>,     // 107
+    open_and_draw_menu<menus::cal>,          // 107
     cal_action_show_history,                 // 108
     show_printing_box,                       // 109
     action_meas_reset,                       // 110
@@ -220,10 +222,10 @@ const action_routine kv5102_action_table[] = {
     taglist_invert_cursor,                   // 160
     recall_display_params_restore,           // 161
     recall_display_params_save,              // 162
-    open_and_draw_menu<kv5102_data_menu>,    // 163
+    open_and_draw_menu<menus::data>,         // 163
     dispparam_values_on,                     // 164
     datafile_keys::filelist_draw,            // 165
-    open_and_draw_menu<kv5102_open_menu>,    // 166
+    open_and_draw_menu<menus::open>,         // 166
     datafile_keys::recall_error_draw,        // 167
     recalled_display_draw,                   // 168
     datafile_keys::save_in_file,             // 169
@@ -316,7 +318,7 @@ const action_routine kv5102_action_table[] = {
     post<UI_CMD_SHOW_PRINTER>,               // 256
     post<UI_CMD_SHOW_SERIAL>,                // 257
     standards_box,                           // 258
-    open_and_draw_menu<kv5102_system_menu>,  // 259
+    open_and_draw_menu<menus::system>,       // 259
     [] { language_step(-1); },               // 260
     [] { language_step(1); },                // 261
     keys::contrast_left_right<-1>,           // 262

@@ -18,17 +18,10 @@ constexpr menu_item setup_items[] = {
     {tg::ApplSetupGroup, 9, UI_CMD_MENU_RECALL_SETUP},   {0, 0, 0},
 };
 
-constexpr menu_item data_items[] = {
-    {-1, 0, UI_CMD_MENU_SAVE_IN_FILE},
-    {tg::DataHandlingGroup, 1, UI_CMD_MENU_PRINT_MEASUREMENT},
-    {tg::DataHandlingGroup, 3, UI_CMD_MENU_FILE_MANAGER},
-    {0, 0, 0},
-};
-
 }  // namespace
 
 const menu_record kv5102_setup_menu = {MENU_TYPE_TEXTS, nullptr, nullptr, setup_items, 1, 5};
 const menu_record kv5102_cal_menu = shared_menus<names>::cal;
-const menu_record kv5102_data_menu = {MENU_TYPE_TEXTS, datahandling_line, nullptr, data_items, 1, 5};
+const menu_record kv5102_data_menu = shared_menus<names>::data;
 const menu_record kv5102_system_menu = shared_menus<names>::system;
 const menu_record kv5102_open_menu = shared_menus<names>::open;

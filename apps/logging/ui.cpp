@@ -9,7 +9,6 @@
 
 const ui_build logging_ui = {
     kv5102::UI_CMD_BOX_OPENED, kv5102::UI_CMD_BOX_CLOSED,
-    0,   // the program draws only horizontal and vertical lines
     1,   // the status line shows the log markers
     1,   // the totals page shows its second line in large digits
     serial_reopen,

@@ -6,6 +6,7 @@
 #include "measure/records.h"
 #include "measure/recfile.h"
 #include "measure/setup.h"
+#include "ui/dispparam.h"
 
 uint8_t measfile_apply_recalled_setup()
 {
@@ -16,4 +17,17 @@ uint8_t measfile_apply_recalled_setup()
     if (!setup_validate(s)) return 0;
     params_build_availability_of_slot(s);
     return 1;
+}
+
+void recall_params_save()
+{
+    measpar_copy(1);
+    result_slot = SETUP_SLOT_RECALLED;
+    print_recalled = 1;
+}
+
+void recall_params_restore()
+{
+    print_recalled = 0;
+    measpar_copy(0);
 }

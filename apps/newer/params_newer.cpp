@@ -9,6 +9,11 @@
 
 uint8_t params_spectrum_shown = 0;
 
+namespace {
+constexpr uint8_t TIME_W_NONE = 3;
+constexpr uint8_t PEAK_FIRST = 26, PEAK_LAST = 28;   // the peak results of detector 2
+}  // namespace
+
 uint8_t param_is_selected(uint8_t n) { return n < 32 && ((logparam_selection_mask >> n) & 1u) != 0 ? 1 : 0; }
 
 void params_build_availability_masked(uint8_t det2_mode, uint8_t w1, uint8_t w2, uint8_t aux1, uint8_t aux2, int8_t sel1,

@@ -16,19 +16,6 @@ void slm_stop()
     measure_build_current().request(MEAS_REQUEST_STOP);
 }
 
-void slm_recall_params_save()
-{
-    measpar_copy(1);
-    result_slot = SETUP_SLOT_RECALLED;
-    print_recalled = 1;
-}
-
-void slm_recall_params_restore()
-{
-    print_recalled = 0;
-    measpar_copy(0);
-}
-
 uint8_t slm_save_live(int16_t number)
 {
     while (sync_count(&sequence_store_sem) >= 0) task_sleep(KERNEL_TICK_MS);

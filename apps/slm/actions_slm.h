@@ -15,10 +15,6 @@
 
 // The running measurement stopped: run-state icon, the engine's stop request (no markers to clear).
 void slm_stop();
-// A recall begins: the display parameters kept, the recalled file's results and print flag in use.
-void slm_recall_params_save();
-// A recall ends: the print flag cleared, the display parameters back.
-void slm_recall_params_restore();
 // The live results kept as data file `number` once no sequence store is under way or pending (the
 // plug-in's save_as, for Save in File and FILE:SAVE?).
 uint8_t slm_save_live(int16_t number);

@@ -142,11 +142,11 @@ REFUSED = [
     (b"SETUP:BROADBAND_WEIGHTING LIN\n", b"SETUP:BROADBAND_WEIGHTING?\n", b":SETUP:BROADBAND_WEIGHTING C\n"),
     (b"SETUP:DWELL_TIME OPTIMIZED\n", b"SETUP:DWELL_TIME?\n", b":SETUP:DWELL_TIME FIXED\n"),
     (b"SETUP:LIMITS F100,F1K\n", b"SETUP:LIMITS?\n", b":SETUP:LIMITS F12K5,F20\n"),
-    (b"SETUP:NO_OF_SCANS 5\n", b"SETUP:NO_OF_SCANS?\n", b":SETUP:NO_OF_SCANS 1\n"),
+    (b"SETUP:NO_OF_SCANS 5\n", b"SETUP:NO_OF_SCANS?\n", b":SETUP:NO_OF_SCANS 10\n"),
     (b"SETUP:RANDOM_FRONTAL RANDOM\n", b"SETUP:RANDOM_FRONTAL?\n", b":SETUP:RANDOM_FRONTAL FRONTAL\n"),
     (b"SETUP:RECALL 0\n", b"SETUP:DWELL_TIME?\n", b":SETUP:DWELL_TIME FIXED\n"),
     (b"SETUP:TIME_WEIGHTING SLOW\n", b"SETUP:TIME_WEIGHTING?\n", b":SETUP:TIME_WEIGHTING FAST\n"),
-    (b"SETUP:TIME 0,5\n", b"SETUP:TIME?\n", b":SETUP:TIME 0,1\n"),
+    (b"SETUP:TIME 0,5\n", b"SETUP:TIME?\n", b":SETUP:TIME 5,0\n"),
     (b"SETUP:TOLERANCE T_1\n", b"SETUP:TOLERANCE?\n", b":SETUP:TOLERANCE T_0_50\n"),
     (b"SETUP:WIND_SCREEN ON\n", b"SETUP:WIND_SCREEN?\n", b":SETUP:WIND_SCREEN OFF\n"),
 ]
@@ -202,20 +202,16 @@ def run(port):
         port.command(message)
         check("error of %r" % message[:40], port.query(b"ERROR?\n"), error_reply(number, text, context))
 
-    # A short scan: fixed dwell of one second.
+    # A measurement the fast clock runs through in a few seconds: 10 scans, a fixed dwell of 5 minutes.
     port.command(b"SETUP:RECALL 0\n")
     port.command(b"SETUP:DWELL_TIME FIXED\n")
-    check("short scan set", port.query(b"SETUP:DWELL_TIME?;TIME?;:ERROR?\n"), b":SETUP:DWELL_TIME FIXED;:SETUP:TIME 0,1;" + NONE)
+    port.command(b"SETUP:TIME 5,0\n")
+    port.command(b"SETUP:NO_OF_SCANS 10\n")
+    check("scans set", port.query(b"SETUP:DWELL_TIME?;TIME?;NO_OF_SCANS?;:ERROR?\n"),
+          b":SETUP:DWELL_TIME FIXED;:SETUP:TIME 5,0;:SETUP:NO_OF_SCANS 10;" + NONE)
 
-    # CONTINUE: the key either starts the scan or the screen does not act on it; either way the executor
-    # goes on, and a key that changed nothing is device error 101.
     port.command(b"CONTINUE\n")
-    st = status(port)
-    if st == b":STATUS PAUSED\n":
-        check("CONTINUE not acted on", port.query(b"ERROR?\n"), ILLEGAL_KEY)
-        print("note: the keypad's Pause/Continue does not start a scan in this build: running checks skipped")
-        return
-    check("CONTINUE starts the scan", st, b":STATUS MEASURING\n")
+    check("CONTINUE starts the scan", status(port), b":STATUS MEASURING\n")
     check("no error after CONTINUE", port.query(b"ERROR?\n"), NONE)
     for setting, query, reply in REFUSED:
         port.command(setting)

@@ -14,6 +14,7 @@
 #include "runtime/kernel.h"
 #include "runtime/mailbox.h"
 #include "runtime/startup.h"
+#include "support/dispatch_run.h"
 #include "support/fresh_disk.h"
 #include "ui/actions.h"
 #include "ui/dispatch.h"
@@ -26,9 +27,7 @@ namespace {
 
 using namespace kv5102;
 
-uint32_t fake_ms;
-uint32_t fake_clock() { return fake_ms; }
-task_block blocks[5];
+uint32_t& fake_ms = dispatch_ms;
 
 // What the recording table saw: each action number and the current SV_MEASUREMENT when it ran.
 std::vector<int> actions;
@@ -36,12 +35,7 @@ std::vector<int> measurement_at_action;
 // Actions that also run their real routine (the ones that only post, and those the test asks for).
 std::set<int> real_actions;
 
-uint8_t var(uint8_t v)
-{
-    uint8_t value = 0;
-    rules_get_var(v, value);
-    return value;
-}
+uint8_t var(uint8_t v) { return dispatch_var(v); }
 
 void record(int n)
 {
@@ -50,12 +44,7 @@ void record(int n)
     if (real_actions.count(n)) kv5102_action_table[n]();
 }
 
-template <size_t... N>
-std::array<action_routine, sizeof...(N)> recording_table(std::index_sequence<N...>)
-{
-    return {[]() { record(N); }...};
-}
-const auto recording = recording_table(std::make_index_sequence<ACTION_COUNT>());
+const auto recording = recording_table<record>(std::make_index_sequence<ACTION_COUNT>());
 build_data recording_build;
 
 // Every action that only posts a command.
@@ -96,17 +85,8 @@ bool cell5_clear()
     return true;
 }
 
-// The dispatcher has worked off every command and key and waits for the next key.
-bool dispatcher_idle() { return sync_count(get_key_mailbox()) < 0 && sync_count(get_command_mailbox()) == 0; }
-
-// Lets the other tasks run, host time moving on by 1 ms at each pass, until the dispatcher is idle.
-void settle()
-{
-    do {
-        fake_ms += 1;
-        task_yield();
-    } while (!dispatcher_idle());
-}
+bool dispatcher_idle() { return dispatch_idle(); }
+void settle() { dispatch_settle(); }
 
 void press(int16_t key)
 {
@@ -114,27 +94,11 @@ void press(int16_t key)
     settle();
 }
 
-void (*scenario)();
-void driver()
-{
-    settle();   // the start-up commands
-    scenario();
-    kernel_stop();
-}
-void idle()
-{
-    for (;;) {
-        fake_ms += 1;
-        task_yield();
-    }
-}
-
 class Dispatch : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fake_ms = 1000;
-        host_clock_override(fake_clock);
+        dispatch_clock_begin();
         recording_build = kv5102_build;
         recording_build.action_table = recording.data();
         program_build_set(&recording_build);
@@ -144,28 +108,15 @@ protected:
     void TearDown() override
     {
         reset();
-        host_clock_override(nullptr);
+        dispatch_clock_end();
     }
-    static void reset()
-    {
-        kernel_reset();
-        for (auto& b : blocks) task_release(&b);
-        mailbox_reset();
-        battery_icon_sem = {};
-    }
+    static void reset() { dispatch_reset(); }
     // Runs the dispatcher and the scenario (after the start-up commands) on a fresh kernel.
     void run(void (*s)(), bool with_backlight_task = false)
     {
-        reset();
-        gfx_open_viewport(0, 0, 127, 63);
         actions.clear();
         measurement_at_action.clear();
-        scenario = s;
-        task_create({1, dispatcher_task, &blocks[0], 250, 0});
-        task_create({2, driver, &blocks[1], 250, 0});
-        task_create({3, idle, &blocks[2], 250, 0});
-        if (with_backlight_task) task_create({2, backlight_timer_task, &blocks[3], 250, 0});
-        kernel_run(&blocks[2]);
+        dispatch_run(s, with_backlight_task);
     }
 };
 

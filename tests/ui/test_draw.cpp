@@ -199,24 +199,43 @@ TEST_F(Draw, DashedLines)
     EXPECT_EQ(dark_pixels().size(), 6u);
 }
 
-TEST_F(Draw, ShallowLinesOnlyInTheFrequencyAnalysisProgram)
+// Every build draws shallow lines: stepped along x, the pen's width stacked downwards, both slopes.
+TEST_F(Draw, ShallowLinesInEveryBuild)
 {
-    program_build_set(&kv5101_build);
-    draw_set_line_style(LINE_SOLID, 0, 0, 2);
-    draw_line(0, 0, 6, 2);
-    // e starts 2 dy - dx = -2; the pen stacks two rows downwards.
-    EXPECT_EQ(dark_pixels(), (std::set<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {3, 1}, {3, 2},
-                                                            {4, 1}, {4, 2}, {5, 2}, {5, 3}, {6, 2}, {6, 3}}));
-    extent e = take_extent();
-    EXPECT_EQ(e.x0, 0);
-    EXPECT_EQ(e.x1, 6);
-    EXPECT_EQ(e.y0, 0);
-    EXPECT_EQ(e.y1, 3);
-    program_build_set(&kv5102_build);
-    EXPECT_EXIT(draw_line(0, 0, 6, 2), ::testing::ExitedWithCode(3), "Assertion failed: 0, file DRAW, line 406");
-    // A dashed horizontal line is not on the fast path either.
-    draw_set_line_style(LINE_DASHED, 1, 1, 1);
-    EXPECT_EXIT(draw_line(0, 5, 20, 5), ::testing::ExitedWithCode(3), "file DRAW");
+    const std::set<std::pair<int, int>> falling = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {3, 1},
+                                                   {3, 2}, {4, 1}, {4, 2}, {5, 2}, {5, 3}, {6, 2}, {6, 3}};
+    for (const build_data* b : {&kv5101_build, &kv5102_build, &kv5103_build, &kv5104_build}) {
+        program_build_set(b);
+        std::memset(frame_buffer, 0, sizeof frame_buffer);
+        draw_set_line_style(LINE_SOLID, 0, 0, 2);
+        draw_line(0, 0, 6, 2);
+        // e starts 2 dy - dx = -2; the pen stacks two rows downwards.
+        EXPECT_EQ(dark_pixels(), falling) << b->program;
+        extent e = take_extent();
+        EXPECT_EQ(e.x0, 0);
+        EXPECT_EQ(e.x1, 6);
+        EXPECT_EQ(e.y0, 0);
+        EXPECT_EQ(e.y1, 3);
+        // The same line given from its right end, and its mirror image rising to the right.
+        std::memset(frame_buffer, 0, sizeof frame_buffer);
+        draw_line(6, 2, 0, 0);
+        EXPECT_EQ(dark_pixels(), falling) << b->program;
+        std::memset(frame_buffer, 0, sizeof frame_buffer);
+        draw_set_line_style(LINE_SOLID, 0, 0, 1);
+        draw_line(0, 10, 6, 8);
+        EXPECT_EQ(dark_pixels(), (std::set<std::pair<int, int>>{{0, 10}, {1, 10}, {2, 9}, {3, 9}, {4, 9}, {5, 8}, {6, 8}}))
+            << b->program;
+        e = take_extent();
+        EXPECT_EQ(e.x0, 0);
+        EXPECT_EQ(e.x1, 6);
+        EXPECT_EQ(e.y0, 8);
+        EXPECT_EQ(e.y1, 10);
+        // A dashed horizontal line is not on the fast path: one pixel on, one off.
+        std::memset(frame_buffer, 0, sizeof frame_buffer);
+        draw_set_line_style(LINE_DASHED, 1, 1, 1);
+        draw_line(0, 5, 6, 5);
+        EXPECT_EQ(dark_pixels(), (std::set<std::pair<int, int>>{{0, 5}, {2, 5}, {4, 5}, {6, 5}})) << b->program;
+    }
 }
 
 // Reference: every window pixel takes (set) or is inverted by (XOR) its bitmap bit.

@@ -8,6 +8,7 @@
 
 #include "apps/basic/rule_names.h"
 #include "apps/enhanced/rule_names.h"
+#include "apps/frequency/rule_names.h"
 #include "apps/logging/rule_names.h"
 #include "runtime/build.h"
 #include "ui/rules.h"
@@ -37,15 +38,19 @@ struct rule_base_row {
     int most_assignments, most_actions;
     int16_t second_block_commands[2];   // the commands that share the calibration rules
     uint8_t calibration_var;
+    std::set<uint16_t> unused_actions;  // the actions no rule runs
 };
 
 const rule_base_row rule_base_rows[] = {
-    {"KV5102", &kv5102_rule_base, 141, 129, 37, 280, 548, 0, UI_CMD_INIT, UI_CMD_STARTUP, SV_ALWAYS, 14, 7,
-     {UI_KEY_LEFT_SOFT, UI_KEY_CALIBRATE}, SV_CALIBRATION},
+    {"KV5102", &kv5102_rule_base, 141, 129, 37, 280, 548, 2241, UI_CMD_INIT, UI_CMD_STARTUP, SV_ALWAYS, 14, 7,
+     {UI_KEY_LEFT_SOFT, UI_KEY_CALIBRATE}, SV_CALIBRATION, {}},
+    // Nothing in the Frequency Analysis program shows the soft keys of a display line's weightings.
+    {"KV5101", &kv5101_rule_base, 139, 132, 32, 268, 530, 2235, kv5101::UI_CMD_INIT, kv5101::UI_CMD_STARTUP,
+     kv5101::SV_ALWAYS, 8, 6, {kv5101::UI_KEY_LEFT_SOFT, kv5101::UI_KEY_CALIBRATE}, kv5101::SV_CALIBRATION, {188}},
     {"KV5103", &kv5103_rule_base, 141, 137, 36, 269, 548, 2263, kv5103::UI_CMD_INIT, kv5103::UI_CMD_STARTUP,
-     kv5103::SV_ALWAYS, 11, 6, {kv5103::UI_KEY_LEFT_SOFT, kv5103::UI_KEY_CALIBRATE}, kv5103::SV_CALIBRATION},
+     kv5103::SV_ALWAYS, 11, 6, {kv5103::UI_KEY_LEFT_SOFT, kv5103::UI_KEY_CALIBRATE}, kv5103::SV_CALIBRATION, {}},
     {"KV5104", &kv5104_rule_base, 138, 131, 34, 259, 520, 2152, kv5104::UI_CMD_INIT, kv5104::UI_CMD_STARTUP,
-     kv5104::SV_ALWAYS, 10, 6, {kv5104::UI_KEY_LEFT_SOFT, kv5104::UI_KEY_CALIBRATE}, kv5104::SV_CALIBRATION},
+     kv5104::SV_ALWAYS, 10, 6, {kv5104::UI_KEY_LEFT_SOFT, kv5104::UI_KEY_CALIBRATE}, kv5104::SV_CALIBRATION, {}},
 };
 
 class EveryRuleBase : public ::testing::TestWithParam<rule_base_row> {};
@@ -159,7 +164,7 @@ TEST(RuleBase, ValueCodesOfTheEnhancedVariables)
     EXPECT_EQ(e::SV_ABOUT_SHOWN, 113);
 }
 
-TEST_P(EveryRuleBase, RuleShapesAndEveryActionUsed)
+TEST_P(EveryRuleBase, RuleShapesAndTheActionsNoRuleRuns)
 {
     const rule_base_info& b = *GetParam().base;
     std::set<uint16_t> used;
@@ -179,7 +184,10 @@ TEST_P(EveryRuleBase, RuleShapesAndEveryActionUsed)
     }
     EXPECT_EQ(most_assignments, GetParam().most_assignments);
     EXPECT_EQ(most_actions, GetParam().most_actions);
-    for (uint16_t a = 0; a < b.action_count; ++a) EXPECT_TRUE(used.count(a)) << "action " << a << " unused";
+    std::set<uint16_t> unused;
+    for (uint16_t a = 0; a < b.action_count; ++a)
+        if (!used.count(a)) unused.insert(a);
+    EXPECT_EQ(unused, GetParam().unused_actions);
 }
 
 TEST_P(EveryRuleBase, SecondBlockIsTheSharedCalibrationRules)
