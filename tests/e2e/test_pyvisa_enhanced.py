@@ -70,9 +70,11 @@ def run(inst):
     inst.read()
     inst.write("CONTINUE")
     inst.read()
-    # The engine starts at its next second boundary.
-    check("sequence running", wait_status(inst, "M", 3), True)
-    check("sequence ended", wait_status(inst, "P", 240), True)
+    # On the fast clock the whole sequence may be over before the first look: wait for its files.
+    deadline = time.time() + 240
+    while time.time() < deadline and '"003.M03"' not in ask(inst, 'FILE:DIRECTORY? "*.M03"'):
+        time.sleep(0.2)
+    check("sequence ended", wait_status(inst, "P", 10), True)
     listing = ask(inst, 'FILE:DIRECTORY? "*.M03"')
     for name in ("002.M03", "003.M03"):
         check("listing names %s (%r)" % (name, listing), '"%s"' % name in listing, True)
