@@ -138,9 +138,6 @@ void measure_stamp_period_start();
 void measure_take_continue();
 // Re-arms the AUX 2 trigger after a second stopped like the one before; remembers the stopped state.
 void measure_trigger_rearm();
-// Waits a kernel tick at a time while busy(arg) holds (a request not yet taken, a store not yet
-// begun); a bare yield would keep a high-priority waiter ready and starve the tasks below it.
-void measure_wait_while(bool (*busy)(const void* arg), const void* arg);
 void measure_wait_taken(const uint8_t* flag);
 // The Logging program's request: 2 waits for the previous log file to close, then starts.
 uint8_t measure_request_logging(uint8_t request);

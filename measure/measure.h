@@ -82,3 +82,8 @@ void measure_set_stat_interval(uint8_t ticks);
 // Ticks between two Short-mode log records: 160 / (period / 10), 16 for a period of 0; 0 when the
 // period cannot give a whole interval (1..9 ms or above 1609 ms).
 uint8_t measure_short_interval(uint32_t short_period_ms);
+
+// Waits a kernel tick at a time while busy(arg) holds (a request not yet taken, a store not yet
+// begun); a bare yield would keep a high-priority waiter ready and starve the tasks below it. Any task
+// may wait so, unlike task_sleep, whose one timer serves the dispatcher alone.
+void measure_wait_while(bool (*busy)(const void* arg), const void* arg);

@@ -136,7 +136,7 @@ const action_routine kv5101_action_table[] = {
     open_and_draw_menu<menus::cal>,          // 80 ACT_OPEN_CAL_MENU
     cal_action_show_history,                 // 81 ACT_SHOW_CAL_HISTORY
     show_printing_box,                       // 82 ACT_SHOW_PRINTING
-    action_not_built_yet<83>,                // 83 ACT_MEAS_RESET
+    display_actions::meas_reset,             // 83 ACT_MEAS_RESET
     cal_action_stamp,                        // 84 ACT_CAL_STAMP
     print_request,                           // 85 ACT_PRINT_REQUEST
     cal_action_save,                         // 86 ACT_CAL_SAVE

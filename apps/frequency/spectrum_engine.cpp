@@ -274,7 +274,8 @@ void request_and_wait(uint16_t& ack, void (*set)())
     ack = 1;
     set();
     if (!sample_task_running()) return;
-    while (ack != 0) task_sleep(KERNEL_TICK_MS);
+    // Not task_sleep: its one timer serves the dispatcher alone, and the remote executor waits here too.
+    measure_wait_while([](const void* a) { return *static_cast<const uint16_t*>(a) != 0; }, &ack);
 }
 
 int16_t reading_of(float v) { return static_cast<int16_t>(static_cast<int>(static_cast<double>(v) * 10.0 + 0.5) + CONVERTER_OFFSET); }

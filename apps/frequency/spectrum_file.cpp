@@ -111,7 +111,8 @@ void autosave_task()
 
 void autosave_wait_idle()
 {
-    while (sync_count(&autosave_sem) >= 0) task_sleep(KERNEL_TICK_MS);
+    // Not task_sleep: its one timer serves the dispatcher alone, and the remote executor waits here too.
+    measure_wait_while([](const void*) { return sync_count(&autosave_sem) >= 0; }, nullptr);
 }
 
 uint8_t spectrum_save_live(int16_t number)

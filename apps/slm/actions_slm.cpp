@@ -18,6 +18,7 @@ void slm_stop()
 
 uint8_t slm_save_live(int16_t number)
 {
-    while (sync_count(&sequence_store_sem) >= 0) task_sleep(KERNEL_TICK_MS);
+    // Not task_sleep: its one timer serves the dispatcher alone, and the remote executor waits here too.
+    measure_wait_while([](const void*) { return sync_count(&sequence_store_sem) >= 0; }, nullptr);
     return measfile_save_as(number, 0);
 }

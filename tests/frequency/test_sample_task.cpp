@@ -214,3 +214,33 @@ TEST_F(SampleTask, StoreKeepsTheReserveFree)
 }
 
 }  // namespace
+
+// The dispatcher sleeps (the 2 s wait) while another task waits for the engine to take its requests:
+// both go on. The engine's wait once slept on the dispatcher's one sleep timer, and of two sleepers
+// one never woke.
+task_block sleeper_block;
+uint8_t sleeper_done;
+
+void sleeper()
+{
+    task_sleep(2000);
+    sleeper_done = 1;
+    sync_object never{};
+    sem_wait(&never);   // blocked for good: the clock moves on only while nothing else is ready
+}
+
+TEST_F(SampleTask, RequestsWhileTheDispatcherSleepsAreTakenAndItWakes)
+{
+    sleeper_done = 0;
+    fa_run_with_sample_task([] {
+        task_create({1, sleeper, &sleeper_block, 250, 0});
+        task_yield();
+        for (int i = 0; i < 20; ++i) {
+            spectrum_request(SPECTRUM_CONTINUE);
+            spectrum_request(SPECTRUM_STOP);
+        }
+        measure_wait_while([](const void*) { return sleeper_done == 0; }, nullptr);
+    });
+    EXPECT_EQ(sleeper_done, 1);
+    EXPECT_EQ(spectrum_is_stopped(), 1);
+}
