@@ -16,6 +16,7 @@
 #include "measure/setup.h"
 #include "runtime/mailbox.h"
 #include "runtime/texts.h"
+#include "runtime/texts_groups.h"
 #include "ui/dispparam.h"
 #include "ui/draw.h"
 #include "ui/font.h"
@@ -328,6 +329,37 @@ void spectrum_readout_draw(uint8_t row)
     gfx_draw_text(row == 0 ? 103 : 105, bottom, text, 0);
 }
 
+void spectrum_overload_indicator()
+{
+    if (DivVar.overload_show == 0) return;   // a screen covers the view
+    if (!spectrum_on_screen()) {
+        overload_indicator();
+        return;
+    }
+    // In a spectrum view "OVL" runs down the right edge, a letter at a time, inverted in its box.
+    gfx_set_mode(DRAW_MODE_SET);
+    gfx_clear_rect(119, 32, 125, 52);
+    if (measure_overload_hold() > 0) {
+        const char* label = get_text(tg::ShortOverload, 0);
+        uint8_t font;
+        uint16_t h, v;
+        gfx_get_font(font);
+        gfx_get_align(h, v);
+        gfx_set_font(FONT_SMALL);
+        gfx_set_align(ALIGN_LEFT, ALIGN_TOP);
+        for (int i = 0; i < 3 && label[i] != 0; ++i) {
+            const char letter[2] = {label[i], 0};
+            gfx_draw_text(120, static_cast<uint8_t>(33 + 7 * i), letter, 0);
+        }
+        gfx_set_mode(DRAW_MODE_XOR);
+        gfx_fill_rect(119, 32, 125, 52);
+        gfx_set_mode(DRAW_MODE_SET);
+        gfx_set_font(font);
+        gfx_set_align(h, v);
+    }
+    gfx_flush_all();
+}
+
 void spectrum_overload_latch_icon()
 {
     if (!spectrum_on_screen()) {
@@ -452,12 +484,15 @@ void spectrum_display_draw()
     DivVar.recalled = 0;
     params_spectrum_shown = spectrum_view.view_mode != VIEW_BROADBAND ? 1 : 0;
     params_build_availability_of_slot(result_slot);
+    measure_set_overload_callback([](uint8_t) { spectrum_overload_indicator(); });
     if (spectrum_view.view_mode == VIEW_BROADBAND) {
         main_screen_draw(0);
     } else {
         print_recalled = 0;
+        DivVar.overload_show = 1;
         clear_screen();
         spectrum_screen();
+        if (measure_overload_hold() > 0) spectrum_overload_indicator();
         gfx_flush_all();
         gfx_hold();
     }

@@ -86,6 +86,9 @@ void spectrum_readout_draw(uint8_t row);
 // The overload-occurred mark of the view shown: in a spectrum view an overloaded band of its record, in
 // the broadband view the overloaded time of the results shown.
 void spectrum_overload_latch_icon();
+// The overload indicator of the view shown while the engine's overload hold runs, else its box cleared:
+// "OVL" down the right edge of a spectrum view, the OVERLOAD label in the broadband view.
+void spectrum_overload_indicator();
 // Selects display row 1..4 for stepping its parameter: in the broadband view the value line, in a
 // spectrum view readout row - 1, redrawn with x 11..75 of its row inverted.
 void dispfield_open(uint8_t row);

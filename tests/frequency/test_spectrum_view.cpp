@@ -3,6 +3,8 @@
 // the views stepped by Meas. Results, and the start-up display.
 #include <gtest/gtest.h>
 
+#include "measure/time_weight.h"
+
 #include <vector>
 
 #include "apps/frequency/analyser_setup.h"
@@ -412,3 +414,19 @@ TEST_F(SpectrumView, TheStartUpDisplayIsTheLiveSpectrum)
 }
 
 }  // namespace
+
+TEST_F(SpectrumView, OverloadShowsOvlDownTheRightEdgeWhileTheHoldRuns)
+{
+    spectrum_view_reset();
+    spectrum_display_draw();
+    for (int y = 32; y <= 52; ++y) EXPECT_FALSE(frame_pixel(119, y)) << y;
+    overload_indicator_tick(true);   // the engine's hold begins: its callback draws the indicator
+    int set = 0;
+    for (int y = 32; y <= 52; ++y) {
+        EXPECT_TRUE(frame_pixel(119, y)) << "box edge at " << y;   // left of the letters: inverted
+        for (int x = 120; x <= 125; ++x) set += frame_pixel(x, y) ? 1 : 0;
+    }
+    EXPECT_LT(set, 6 * 21);   // the letters cut into the inverted box
+    for (int i = 0; i < 160; ++i) overload_indicator_tick(false);   // the hold runs out
+    for (int y = 32; y <= 52; ++y) EXPECT_FALSE(frame_pixel(119, y)) << y;
+}
