@@ -1,6 +1,5 @@
-// The Enhanced SLM program's build data: its task table, its rule base, its measurement plug-in and the
-// parts the shared code reaches. Until its own screens and command set are built, its actions only
-// leave their numbers on the debug output, and it brings no remote set.
+// The Enhanced SLM program's build data: its task table, its rule base and action table, its measurement
+// plug-in, its remote command set and printouts, and the parts the shared code reaches.
 #include "apps/common/system.h"
 #include "apps/common/task_rows.h"
 #include "apps/newer/params_newer.h"
