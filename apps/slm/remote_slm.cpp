@@ -5,10 +5,13 @@
 #include "apps/slm/sequence.h"
 #include "measure/datafile.h"
 #include "measure/measure.h"
+#include "measure/measure_build.h"
 #include "measure/params.h"
 #include "measure/setup.h"
 #include "remote/remote_autostart.h"
 #include "remote/remote_exec.h"
+#include "remote/remote_files.h"
+#include "remote/remote_logging.h"
 #include "remote/remote_reply.h"
 #include "runtime/datetime.h"
 #include "runtime/kernel.h"
@@ -24,27 +27,9 @@ enum : uint8_t {
 };
 constexpr uint8_t KW_DET2_BASE = 17;          // keyword - 17: combination rows 4 .. 8
 constexpr uint8_t KW_DET2_QUERY_BASE = 16;    // the query's keyword: 16 + weighting2 + 3 x (mode - 1)
-constexpr int16_t EVENT_FILES_CHANGED = 19;   // the event key of a new or removed data file
 constexpr uint32_t PRESET_TIME_MIN_S = 30;    // a shorter measurement cannot be stored before the next
-constexpr int STORE_WAIT_YIELDS = 100000;     // bound of the wait for the store task (never reached)
 
 uint8_t slot() { return current_setup_slot; }
-void reply_keyword(uint8_t code, uint8_t keyword);   // a one-keyword reply
-void reply_hms(uint8_t code, uint32_t seconds);
-
-void reply_keyword(uint8_t code, uint8_t keyword)
-{
-    reply_begin(code);
-    reply_set_keyword(1, keyword);
-    reply_send();
-}
-
-void reply_hms(uint8_t code, uint32_t seconds)
-{
-    reply_begin(code);
-    reply_set_ints(static_cast<int16_t>(seconds / 3600), static_cast<int16_t>(seconds / 60 % 60), static_cast<int16_t>(seconds % 60));
-    reply_send();
-}
 
 }  // namespace
 
@@ -110,7 +95,7 @@ void slm_result_reply(uint8_t param, uint8_t code)
     case SLM_RESULT_ELAPSED: {
         uint32_t seconds = 0;
         measure_period_elapsed(&seconds, s);
-        reply_hms(code, seconds);
+        rlog_reply_hms(code, seconds);
         return;
     }
     case SLM_RESULT_START_TIME:
@@ -143,14 +128,9 @@ void slm_dose_lav_query(uint8_t code, remote_token_list* cmd)
 
 void slm_reset(uint8_t, remote_token_list*) { measure_request(MEAS_REQUEST_RESET); }
 
-// The store of a measurement that a sequence ended is written first, so that the numbers keep their order.
-void slm_file_save_query(uint8_t code, remote_token_list*)
-{
-    for (int i = 0; i < STORE_WAIT_YIELDS && sync_count(&sequence_store_sem) >= 0; ++i) task_yield();
-    const uint8_t done = measfile_save_as(datafile_next_number(), 0);
-    reply_keyword(code, done != 0 ? KW_FILE_OK : KW_FILE_FAIL);
-    post_event_key(EVENT_FILES_CHANGED);
-}
+// The program's store waits for the store of a measurement that a sequence ended, so that the numbers
+// keep their order.
+void slm_file_save_query(uint8_t code, remote_token_list*) { remote_file_save(code, {KW_FILE_OK, KW_FILE_FAIL}); }
 
 // ---- Setup ----------------------------------------------------------------------------------------------
 
@@ -158,7 +138,7 @@ void slm_bandwidth(uint8_t, remote_token_list* cmd) { setup_set_bandwidth(static
 
 void slm_bandwidth_query(uint8_t code, remote_token_list*)
 {
-    reply_keyword(code, static_cast<uint8_t>(KW_OCTAVE_3 + setup_u8(slot(), SETUP_BANDWIDTH)));
+    rlog_reply_keyword(code, static_cast<uint8_t>(KW_OCTAVE_3 + setup_u8(slot(), SETUP_BANDWIDTH)));
 }
 
 void slm_weighting1(uint8_t, remote_token_list* cmd)
@@ -169,7 +149,7 @@ void slm_weighting1(uint8_t, remote_token_list* cmd)
 
 void slm_weighting1_query(uint8_t code, remote_token_list*)
 {
-    reply_keyword(code, static_cast<uint8_t>(KW_W1_BASE + setup_u8(slot(), SETUP_WEIGHTING1)));
+    rlog_reply_keyword(code, static_cast<uint8_t>(KW_W1_BASE + setup_u8(slot(), SETUP_WEIGHTING1)));
 }
 
 void slm_weighting2(uint8_t, remote_token_list* cmd)
@@ -185,23 +165,23 @@ void slm_weighting2_query(uint8_t code, remote_token_list*)
     const uint8_t s = slot();
     uint8_t mode = setup_u8(s, SETUP_DET2_MODE);
     if (mode == DET2_RMS1) mode = DET2_RMS;
-    reply_keyword(code, static_cast<uint8_t>(KW_DET2_QUERY_BASE + setup_u8(s, SETUP_WEIGHTING2) + 3 * (mode - 1)));
+    rlog_reply_keyword(code, static_cast<uint8_t>(KW_DET2_QUERY_BASE + setup_u8(s, SETUP_WEIGHTING2) + 3 * (mode - 1)));
 }
 
 void slm_aux1(uint8_t, remote_token_list* cmd) { setup_set_aux1_mode(static_cast<uint8_t>(remote_param_keyword(cmd) - KW_OUT)); }
 
-void slm_aux1_query(uint8_t code, remote_token_list*) { reply_keyword(code, setup_u8(slot(), SETUP_AUX1_MODE) == 0 ? KW_OUT : KW_IN); }
+void slm_aux1_query(uint8_t code, remote_token_list*) { rlog_reply_keyword(code, setup_u8(slot(), SETUP_AUX1_MODE) == 0 ? KW_OUT : KW_IN); }
 
 void slm_aux1_fw(uint8_t, remote_token_list* cmd) { setup_set_aux1_weighting(remote_param_keyword(cmd) == KW_AUX1_LINEAR ? 1 : 0); }
 
 void slm_aux1_fw_query(uint8_t code, remote_token_list*)
 {
-    reply_keyword(code, setup_u8(slot(), SETUP_AUX1_WEIGHTING) == 1 ? KW_AUX1_LINEAR : KW_AUX1_DET1);
+    rlog_reply_keyword(code, setup_u8(slot(), SETUP_AUX1_WEIGHTING) == 1 ? KW_AUX1_LINEAR : KW_AUX1_DET1);
 }
 
 void slm_aux2(uint8_t, remote_token_list* cmd) { setup_set_aux2_mode(static_cast<uint8_t>(remote_param_keyword(cmd) - KW_OUT)); }
 
-void slm_aux2_query(uint8_t code, remote_token_list*) { reply_keyword(code, static_cast<uint8_t>(KW_OUT + setup_u8(slot(), SETUP_AUX2_MODE))); }
+void slm_aux2_query(uint8_t code, remote_token_list*) { rlog_reply_keyword(code, static_cast<uint8_t>(KW_OUT + setup_u8(slot(), SETUP_AUX2_MODE))); }
 
 void slm_criterion_level(uint8_t, remote_token_list* cmd) { setup_set_criterion_level(static_cast<int16_t>(remote_param_float(cmd) * 10.0f)); }
 
@@ -250,17 +230,17 @@ void slm_preset_time(uint8_t, remote_token_list* cmd)
 
 void slm_incidence(uint8_t, remote_token_list* cmd) { setup_set_incidence(remote_param_keyword(cmd) == KW_RANDOM ? 1 : 0); }
 
-void slm_incidence_query(uint8_t code, remote_token_list*) { reply_keyword(code, setup_u8(slot(), SETUP_INCIDENCE) != 0 ? KW_RANDOM : KW_FRONTAL); }
+void slm_incidence_query(uint8_t code, remote_token_list*) { rlog_reply_keyword(code, setup_u8(slot(), SETUP_INCIDENCE) != 0 ? KW_RANDOM : KW_FRONTAL); }
 
 void slm_sequence(uint8_t, remote_token_list* cmd) { setup_set_sequence(remote_param_keyword(cmd) == KW_ON ? 1 : 0); }
 
-void slm_sequence_query(uint8_t code, remote_token_list*) { reply_keyword(code, setup_u8(slot(), SETUP_SEQUENCE) == 1 ? KW_ON : KW_OFF); }
+void slm_sequence_query(uint8_t code, remote_token_list*) { rlog_reply_keyword(code, setup_u8(slot(), SETUP_SEQUENCE) == 1 ? KW_ON : KW_OFF); }
 
 void slm_stat_weighting(uint8_t, remote_token_list* cmd) { setup_set_stat_weighting(static_cast<uint8_t>(remote_param_keyword(cmd) - KW_FAST)); }
 
 void slm_stat_weighting_query(uint8_t code, remote_token_list*)
 {
-    reply_keyword(code, static_cast<uint8_t>(KW_FAST + setup_u8(slot(), SETUP_STAT_WEIGHTING)));
+    rlog_reply_keyword(code, static_cast<uint8_t>(KW_FAST + setup_u8(slot(), SETUP_STAT_WEIGHTING)));
 }
 
 void slm_threshold(uint8_t, remote_token_list* cmd) { setup_set_threshold(static_cast<int16_t>(remote_param_float(cmd) * 10.0f)); }
@@ -272,7 +252,7 @@ void slm_threshold_query(uint8_t code, remote_token_list*)
 
 void slm_wind_screen(uint8_t, remote_token_list* cmd) { setup_set_wind_screen(remote_param_keyword(cmd) == KW_ON ? 1 : 0); }
 
-void slm_wind_screen_query(uint8_t code, remote_token_list*) { reply_keyword(code, setup_u8(slot(), SETUP_WIND_SCREEN) == 1 ? KW_ON : KW_OFF); }
+void slm_wind_screen_query(uint8_t code, remote_token_list*) { rlog_reply_keyword(code, setup_u8(slot(), SETUP_WIND_SCREEN) == 1 ? KW_ON : KW_OFF); }
 
 namespace {
 uint8_t tw_selection_new;   // the value the change below writes (the commit takes a plain function)
@@ -287,7 +267,7 @@ void slm_tw_selection(uint8_t, remote_token_list* cmd)
 
 void slm_tw_selection_query(uint8_t code, remote_token_list*)
 {
-    reply_keyword(code, static_cast<uint8_t>(KW_FAST + setup_u8(slot(), SETUP_AVAIL_SEL1)));
+    rlog_reply_keyword(code, static_cast<uint8_t>(KW_FAST + setup_u8(slot(), SETUP_AVAIL_SEL1)));
 }
 
 void slm_percentile_set(uint8_t index, remote_token_list* cmd)
